@@ -1,0 +1,38 @@
+#include "calculators/page_list.h"
+
+namespace calc {
+
+namespace {
+
+// Factories of the pages, by page number.
+struct Entry {
+    int number;
+    PageFactory factory;
+};
+
+const Entry kPages[] = {
+    {1, makePage1},
+    {2, makePage2},
+    {3, makePage3},
+    {4, makePage4},
+    {5, makePage5},
+    {6, makePage6},
+    {11, makePage11},
+    {13, makePage13},
+    {15, makePage15},
+    {16, makePage16},
+    {17, makePage17},
+    {60, makePage60},
+};
+
+}  // namespace
+
+ui::TabcPage* createPage(int number, Shell& shell, QWidget* parent)
+{
+    for (const Entry& e : kPages)
+        if (e.number == number)
+            return e.factory(shell, parent);
+    return createEmptyPage(number, parent);
+}
+
+}  // namespace calc

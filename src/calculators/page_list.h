@@ -1,0 +1,25 @@
+#pragma once
+// The factory of every page that has one, defined in its subsystem's folder.
+#include "calculators/shell.h"
+
+namespace calc {
+
+using PageFactory = ui::TabcPage* (*)(Shell&, QWidget*);
+
+// A page whose calculator is not built: an empty page under its name.
+ui::TabcPage* createEmptyPage(int number, QWidget* parent);
+
+ui::TabcPage* makePage1(Shell&, QWidget*);   // I-beams, additional series
+ui::TabcPage* makePage2(Shell&, QWidget*);   // special I-beams
+ui::TabcPage* makePage3(Shell&, QWidget*);   // five-series beams
+ui::TabcPage* makePage4(Shell&, QWidget*);   // hot-rolled I-beams
+ui::TabcPage* makePage5(Shell&, QWidget*);   // parallel-flange I-beams
+ui::TabcPage* makePage6(Shell&, QWidget*);   // balls
+ui::TabcPage* makePage11(Shell&, QWidget*);  // reinforcing bar
+ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
+ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
+ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
+ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
+ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
+
+}  // namespace calc

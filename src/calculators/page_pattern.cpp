@@ -1,0 +1,63 @@
+#include "calculators/page_pattern.h"
+
+namespace calc {
+
+QStringList sizeItems(const char* placeholder, std::span<const Factor> rows)
+{
+    QStringList items;
+    if (placeholder)
+        items << QString::fromUtf8(placeholder);
+    for (const Factor& row : rows)
+        items << QString::fromUtf8(row.label);
+    return items;
+}
+
+QStringList labels(std::span<const char* const> texts)
+{
+    QStringList items;
+    for (const char* t : texts)
+        items << QString::fromUtf8(t);
+    return items;
+}
+
+void announce(Shell& shell, const QString& product, bool enableReportButton)
+{
+    if (enableReportButton)
+        shell.setReportButtonEnabled(true);
+    shell.setStatusText(QStringLiteral("Текущий расчет: ") + product);
+}
+
+void setModeCaptions(int mode, std::initializer_list<ModeCaption> captions)
+{
+    for (const ModeCaption& c : captions)
+        c.label->setCaption(QString::fromUtf8(mode == 0 ? c.mode0 : c.mode1));
+}
+
+Real factorFor(int mode, const Factor& row) { return mode == 0 ? row.forward : row.inverse; }
+
+QString productText(const ui::TEdit* input, Real factor, int precision)
+{
+    const Real value = ui::parseNumber(input->text());
+    return ui::formatNumber(ui::mul(value, factor), precision);
+}
+
+void computeByTable(int mode, const ui::TComboBox* list, std::span<const Factor> rows, const ui::TEdit* input,
+                    ui::TEdit* result, const QString& noChoice, int firstRowAt)
+{
+    const int row = list->itemIndex() - firstRowAt;
+    if (list->itemIndex() < 0 || row < 0 || row >= int(rows.size())) {
+        result->setText(noChoice);
+        return;
+    }
+    result->setText(productText(input, factorFor(mode, rows[row])));
+}
+
+void rebuildDependent(ui::TComboBox* list, const QStringList& sizes)
+{
+    list->clearItems();
+    list->addListItem(QString::fromUtf8(kNoChoice));
+    for (const QString& s : sizes)
+        list->addListItem(s);
+}
+
+}  // namespace calc

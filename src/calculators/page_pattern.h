@@ -1,0 +1,60 @@
+#pragma once
+// The shared steps of the calculator pages: hover, mode captions, clear,
+// compute by table, rebuild of a dependent list.
+#include "calculators/shell.h"
+#include "ui/controls.h"
+#include "ui/number_text.h"
+
+#include <QStringList>
+#include <initializer_list>
+#include <span>
+
+namespace calc {
+
+using ui::Real;
+
+// One row of a factor table: the list item, the forward factor (mode 0) and
+// the stored inverse factor (mode 1, multiplied, never divided into).
+struct Factor {
+    const char* label;
+    Real forward;
+    Real inverse;
+};
+
+inline constexpr const char* kNotChosen = "Не выбрано";
+inline constexpr const char* kNoChoice = "Нет выбора";
+
+// List items: the placeholder (if any) followed by the rows' labels.
+QStringList sizeItems(const char* placeholder, std::span<const Factor> rows);
+QStringList labels(std::span<const char* const> texts);
+
+// Hover: panel 0 := "Текущий расчет: " + product; most pages also enable the
+// hidden report button first.
+void announce(Shell& shell, const QString& product, bool enableReportButton = true);
+
+// A caption that a mode switch sets: its text in mode 0 and in mode 1.
+struct ModeCaption {
+    ui::TLabel* label;
+    const char* mode0;
+    const char* mode1;
+};
+void setModeCaptions(int mode, std::initializer_list<ModeCaption> captions);
+
+// The factor of a row for the mode: forward in mode 0, stored inverse in mode 1.
+Real factorFor(int mode, const Factor& row);
+
+// Parses the input, multiplies by `factor` and formats the product.
+QString productText(const ui::TEdit* input, Real factor, int precision = 15);
+
+// The table compute: for position 1..N (row p-1 with a placeholder item
+// first) result := input × factor of the mode; otherwise result := noChoice.
+// The input is read only when a row is chosen. `firstRowAt` is the position
+// of row 0 (1 with a placeholder item, 0 without).
+void computeByTable(int mode, const ui::TComboBox* list, std::span<const Factor> rows, const ui::TEdit* input,
+                    ui::TEdit* result, const QString& noChoice, int firstRowAt = 1);
+
+// Dependent list: its items become "Нет выбора" followed by `sizes`; the
+// shown text stays and nothing is selected.
+void rebuildDependent(ui::TComboBox* list, const QStringList& sizes);
+
+}  // namespace calc

@@ -1,0 +1,17 @@
+#include "calculators/page_list.h"
+
+namespace calc {
+
+// Pages whose calculators are still empty.
+ui::TabcPage* makePage2(Shell&, QWidget* parent) { return createEmptyPage(2, parent); }
+ui::TabcPage* makePage3(Shell&, QWidget* parent) { return createEmptyPage(3, parent); }
+ui::TabcPage* makePage4(Shell&, QWidget* parent) { return createEmptyPage(4, parent); }
+ui::TabcPage* makePage5(Shell&, QWidget* parent) { return createEmptyPage(5, parent); }
+ui::TabcPage* makePage6(Shell&, QWidget* parent) { return createEmptyPage(6, parent); }
+ui::TabcPage* makePage11(Shell&, QWidget* parent) { return createEmptyPage(11, parent); }
+ui::TabcPage* makePage13(Shell&, QWidget* parent) { return createEmptyPage(13, parent); }
+ui::TabcPage* makePage15(Shell&, QWidget* parent) { return createEmptyPage(15, parent); }
+ui::TabcPage* makePage16(Shell&, QWidget* parent) { return createEmptyPage(16, parent); }
+ui::TabcPage* makePage17(Shell&, QWidget* parent) { return createEmptyPage(17, parent); }
+
+}  // namespace calc

@@ -1,0 +1,83 @@
+#pragma once
+// Everything that reaches outside the program goes through one services object:
+// the program installs the real one, tests install recording fakes.
+#include <QDateTime>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageIcon { Stop, Warning, Information, Question };
+
+// A modal message box. Buttons are given by their captions; the answer is the
+// index of the pressed button (-1 when closed otherwise).
+struct MessageBoxRequest {
+    QString caption;
+    QString text;
+    MessageIcon icon = MessageIcon::Warning;
+    QStringList buttons{QStringLiteral("OK")};
+    int defaultButton = 0;
+    QWidget* parent = nullptr;
+};
+
+// A printer chosen in the print dialog. print() draws the lines in the given
+// font, a new page when one is full; it throws ui::Error on a printer failure.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual void print(const QString& title, const QStringList& lines, const QFont& font) = 0;
+};
+
+// Connection state as the Internet-state query reports it.
+struct ConnectionState {
+    bool connected = false;
+    quint32 flags = 0;
+};
+
+// Folders the shell knows by name: "Desktop", "Start Menu".
+enum class ShellFolder { Desktop, StartMenu };
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // The default error box: stop icon, one OK button.
+    virtual void errorBox(const QString& caption, const QString& text) = 0;
+    virtual int messageBox(const MessageBoxRequest& request) = 0;
+
+    // Shows the print dialog; nullptr when cancelled.
+    virtual std::unique_ptr<Printer> choosePrinter(QWidget* parent) = 0;
+
+    virtual bool openUrl(const QUrl& url) = 0;
+    // Empty when the folder is unknown.
+    virtual QString shellFolder(ShellFolder folder) = 0;
+    virtual ConnectionState connectionState() = 0;
+    virtual QDateTime now() = 0;
+    // Full path of the running program file.
+    virtual QString programPath() = 0;
+};
+
+// The installed services; real ones unless a test installed others.
+Services& services();
+// Installs `s` (not owned) and returns the previous one; nullptr restores the real ones.
+Services* setServices(Services* s);
+
+// The real implementations, on Qt.
+class RealServices : public Services {
+public:
+    void errorBox(const QString& caption, const QString& text) override;
+    int messageBox(const MessageBoxRequest& request) override;
+    std::unique_ptr<Printer> choosePrinter(QWidget* parent) override;
+    bool openUrl(const QUrl& url) override;
+    QString shellFolder(ShellFolder folder) override;
+    ConnectionState connectionState() override;
+    QDateTime now() override;
+    QString programPath() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// The report of the page on view, appended to the preview's memo.
+#include <QString>
+#include <functional>
+
+class QWidget;
+class TForm2;
+
+namespace report {
+
+// Appends the active page's block (if it has one) and the footer to the
+// preview's memo, then shows the preview.
+void showReport(TForm2& preview, const QWidget* activePage, const QString& statusPanel0);
+
+// The print command: runs the report (`runReport`), hides the preview,
+// prints, closes the preview.
+void printReport(TForm2& preview, const std::function<void()>& runReport);
+
+}  // namespace report

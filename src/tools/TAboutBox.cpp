@@ -1,0 +1,3 @@
+#include "tools/TAboutBox.h"
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("AboutBox")); }

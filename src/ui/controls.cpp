@@ -1,0 +1,361 @@
+#include "ui/controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace ui {
+
+// ---- TLabel ---------------------------------------------------------------
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
+
+void TLabel::setCaption(const QString& caption)
+{
+    if (caption != text())
+        setText(caption);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
+        runHandler(OnClick);
+}
+
+TStaticText::TStaticText(QWidget* parent) : TLabel(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+// ---- TEdit ----------------------------------------------------------------
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { runHandler(OnChange); });
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    runHandler(OnEnter);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && OnClick)
+        runHandler(OnClick);
+}
+
+// ---- TComboBox ------------------------------------------------------------
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(16);
+    connect(this, &QComboBox::activated, this, [this](int index) { pick(index); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (m_syncing)
+            return;
+        m_index = -1;
+        syncCurrent();
+        runHandler(OnChange);
+    });
+}
+
+QString TComboBox::text() const { return lineEdit()->text(); }
+
+void TComboBox::setShownText(const QString& text)
+{
+    if (lineEdit()->text() != text)
+        lineEdit()->setText(text);
+}
+
+void TComboBox::syncCurrent()
+{
+    // Keep Qt's own current row in step with ours, so the popup highlights it,
+    // without letting Qt change the shown text.
+    const QString shown = text();
+    m_syncing = true;
+    const bool blocked = blockSignals(true);
+    QComboBox::setCurrentIndex(m_index);
+    blockSignals(blocked);
+    setShownText(shown);
+    m_syncing = false;
+}
+
+void TComboBox::setText(const QString& text)
+{
+    if (text == this->text())
+        return;
+    setShownText(text);
+    if (!m_picking) {
+        m_index = -1;
+        syncCurrent();
+    }
+}
+
+int TComboBox::itemIndex() const
+{
+    if (m_picking && m_pickIndex < count())
+        return m_pickIndex;
+    return m_index;
+}
+
+void TComboBox::setItemIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return;
+    m_index = index;
+    syncCurrent();
+    setShownText(index >= 0 ? itemText(index) : QString());
+}
+
+QStringList TComboBox::items() const
+{
+    QStringList list;
+    for (int i = 0; i < count(); ++i)
+        list << itemText(i);
+    return list;
+}
+
+void TComboBox::setItems(const QStringList& items)
+{
+    clearItems();
+    const QString shown = text();
+    const bool blocked = blockSignals(true);
+    addItems(items);
+    blockSignals(blocked);
+    m_index = -1;
+    syncCurrent();
+    setShownText(shown);
+}
+
+void TComboBox::addListItem(const QString& item)
+{
+    const QString shown = text();
+    const bool blocked = blockSignals(true);
+    addItem(item);
+    blockSignals(blocked);
+    syncCurrent();
+    setShownText(shown);
+}
+
+void TComboBox::clearItems()
+{
+    const QString shown = text();
+    const bool blocked = blockSignals(true);
+    clear();
+    blockSignals(blocked);
+    m_index = -1;
+    setShownText(shown);
+}
+
+void TComboBox::pick(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const int outerPickIndex = m_pickIndex;
+    ++m_picking;
+    m_pickIndex = index;
+    m_index = index;
+    setShownText(itemText(index));
+    dispatch([this] {
+        if (OnClick)
+            OnClick();
+        if (OnChange)
+            OnChange();
+    });
+    --m_picking;
+    m_pickIndex = outerPickIndex;
+    // The list keeps the pick, unless its items went away under it.
+    if (index < count()) {
+        m_index = index;
+        syncCurrent();
+        setShownText(itemText(index));
+    } else {
+        m_index = -1;
+        syncCurrent();
+    }
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool nav = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+        || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+    if (!nav || (event->modifiers() & Qt::AltModifier) || key == Qt::Key_Home || key == Qt::Key_End) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (count() == 0)
+        return;
+    int base = m_index >= 0 ? m_index : findText(text(), Qt::MatchExactly);
+    int next = base;
+    const int page = qMax(1, maxVisibleItems() - 1);
+    if (key == Qt::Key_Down)
+        next = base + 1;
+    else if (key == Qt::Key_Up)
+        next = base < 0 ? 0 : base - 1;
+    else if (key == Qt::Key_PageDown)
+        next = base + page;
+    else if (key == Qt::Key_PageUp)
+        next = base < 0 ? 0 : base - page;
+    next = qBound(0, next, count() - 1);
+    if (next == m_index)
+        return;
+    pick(next);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+// ---- TRadioGroup ----------------------------------------------------------
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
+
+QStringList TRadioGroup::items() const
+{
+    QStringList list;
+    for (auto* b : m_buttons)
+        list << b->text();
+    return list;
+}
+
+void TRadioGroup::setItems(const QStringList& items)
+{
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        b->setObjectName(objectName() + QStringLiteral("_item%1").arg(i));
+        connect(b, &QRadioButton::clicked, this, [this, i] { userChose(i); });
+        m_buttons << b;
+        b->show();
+    }
+    if (m_index >= items.size())
+        m_index = -1;
+    setItemIndex(m_index);
+    layoutButtons();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (index < -1 || index >= m_buttons.size())
+        return;
+    m_index = index;
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i]->setAutoExclusive(false);
+        m_buttons[i]->setChecked(i == index);
+        m_buttons[i]->setAutoExclusive(true);
+    }
+}
+
+QRadioButton* TRadioGroup::button(int index) const
+{
+    return index >= 0 && index < m_buttons.size() ? m_buttons[index] : nullptr;
+}
+
+void TRadioGroup::userChose(int index)
+{
+    if (index == m_index)
+        return;
+    setItemIndex(index);
+    runHandler(OnClick);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    layoutButtons();
+}
+
+void TRadioGroup::layoutButtons()
+{
+    if (m_buttons.isEmpty())
+        return;
+    const int top = 16, left = 8;
+    const int rowHeight = qMax(18, (height() - top - 4) / int(m_buttons.size()));
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setGeometry(left, top + i * rowHeight, qMax(10, width() - 2 * left), qMin(rowHeight, 24));
+}
+
+// ---- TGroupBox, TButton, TCheckBox ----------------------------------------
+
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+TButton::TButton(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { runHandler(OnClick); });
+}
+
+void TButton::click() { runHandler(OnClick); }
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    connect(this, &QCheckBox::clicked, this, [this] { runHandler(OnClick); });
+}
+
+void TCheckBox::setCheckedSilently(bool checked) { setChecked(checked); }
+
+// ---- TMemo ----------------------------------------------------------------
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+QStringList TMemo::lines() const
+{
+    if (document()->isEmpty())
+        return {};
+    return toPlainText().split(QLatin1Char('\n'));
+}
+
+void TMemo::appendLine(const QString& line) { appendPlainText(line); }
+
+QStringList TMemo::visualLines() const
+{
+    const qreal width = viewport()->width() - 2 * document()->documentMargin();
+    QTextOption option;
+    option.setWrapMode(wordWrapMode());
+    QStringList pieces;
+    for (const QString& line : lines()) {
+        if (line.isEmpty()) {
+            pieces << QString();
+            continue;
+        }
+        QTextLayout layout(line, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine()) {
+            tl.setLineWidth(qMax<qreal>(1, width));
+            QString piece = line.mid(tl.textStart(), tl.textLength());
+            // A wrapped piece ends with the blank it broke at; print it without.
+            if (tl.textStart() + tl.textLength() < line.size())
+                while (piece.endsWith(QLatin1Char(' ')))
+                    piece.chop(1);
+            pieces << piece;
+        }
+        layout.endLayout();
+    }
+    return pieces;
+}
+
+// ---- TabcPage -------------------------------------------------------------
+
+TabcPage::TabcPage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void TabcPage::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    runHandler(OnMouseMove);
+}
+
+}  // namespace ui

@@ -1,0 +1,184 @@
+#pragma once
+// The control kit: Qt widgets with the properties and events the pages use.
+// Changes made by code never run a handler; only user input and the explicit
+// click operation do. Every handler runs through ui::dispatch.
+#include "ui/dispatch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QWidget>
+
+namespace ui {
+
+// A text label (caption); OnClick when the user clicks it.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+    Handler OnClick;
+    int tag = 0;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label with a sunken border.
+class TStaticText : public TLabel {
+    Q_OBJECT
+public:
+    explicit TStaticText(QWidget* parent = nullptr);
+};
+
+// A one-line edit. OnChange runs on the user's edits, OnEnter when it gets the focus.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+    Handler OnChange;
+    Handler OnEnter;
+    Handler OnClick;
+    int tag = 0;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// An editable drop-down list that never inserts typed text as an item.
+//  - a user pick (mouse or arrow keys): shown text := the item, then OnClick,
+//    then OnChange; while they run itemIndex() reads the pick, and afterwards
+//    the list shows the picked item selected;
+//  - a typed edit: OnChange alone, position -1;
+//  - from code: a different text leaves no selection, the same text changes
+//    nothing; clearing items keeps the text and leaves no selection; adding
+//    items selects nothing; setItemIndex shows that item.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QStringList items() const;
+    void setItems(const QStringList& items);
+    void addListItem(const QString& item);
+    void clearItems();
+
+    // The user's pick of an item, as the popup or an arrow key makes it.
+    void pick(int index);
+
+    Handler OnClick;
+    Handler OnChange;
+    int tag = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void setShownText(const QString& text);
+    void syncCurrent();
+
+    int m_index = -1;
+    int m_picking = 0;
+    int m_pickIndex = -1;
+    bool m_syncing = false;
+};
+
+// A group of radio buttons; OnClick when the user chooses another item.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+    QString caption() const { return title(); }
+    void setCaption(const QString& caption) { setTitle(caption); }
+    QStringList items() const;
+    void setItems(const QStringList& items);
+    int itemIndex() const { return m_index; }
+    void setItemIndex(int index);
+    QRadioButton* button(int index) const;
+    Handler OnClick;
+    int tag = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutButtons();
+    void userChose(int index);
+    QList<QRadioButton*> m_buttons;
+    int m_index = -1;
+};
+
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+    QString caption() const { return title(); }
+    void setCaption(const QString& caption) { setTitle(caption); }
+    int tag = 0;
+};
+
+// A push button. click() is the click operation: it runs OnClick to its end
+// whether the button is enabled or visible or not.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr);
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    void click();
+    Handler OnClick;
+    int tag = 0;
+};
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent = nullptr);
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    bool checked() const { return isChecked(); }
+    // From code: no handler runs.
+    void setCheckedSilently(bool checked);
+    Handler OnClick;
+    int tag = 0;
+};
+
+// A multi-line, wrapping text.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+    QStringList lines() const;
+    void appendLine(const QString& line);
+    void clearLines() { clear(); }
+    // The lines as shown, each wrapped line split into its visual pieces.
+    QStringList visualLines() const;
+    int tag = 0;
+};
+
+// A page of the page host; OnMouseMove when the mouse moves over it.
+class TabcPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabcPage(QWidget* parent = nullptr);
+    Handler OnMouseMove;
+    int tag = 0;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace ui

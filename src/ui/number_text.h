@@ -1,0 +1,31 @@
+#pragma once
+// The one parser and the one formatter of numbers shown to the user, and the
+// checked extended-precision arithmetic every calculation uses.
+#include <QString>
+
+namespace ui {
+
+using Real = long double;
+
+// Decimal separator of the current default QLocale (QLocale()).
+QChar decimalSeparator();
+
+// Text to number with the locale's decimal separator. Blanks before and after
+// are skipped; optional sign; digits with at most one separator; optional
+// exponent (E or e, optional sign, digits). Anything else, or a value beyond the
+// long double range, throws EConvertError("'<text>' is not a valid floating point value").
+Real parseNumber(const QString& text);
+
+// General format with up to `precision` significant digits (1..18).
+QString formatNumber(Real value, int precision = 15);
+
+// Checked arithmetic: a result beyond the range throws EOverflow
+// ("Floating point overflow"); x/0 throws EZeroDivide ("Floating point division
+// by zero"); 0/0 and other NaN results throw EInvalidOp ("Invalid floating point operation").
+Real checked(Real value);
+Real add(Real a, Real b);
+Real sub(Real a, Real b);
+Real mul(Real a, Real b);
+Real div(Real a, Real b);
+
+}  // namespace ui

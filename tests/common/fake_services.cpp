@@ -1,0 +1,66 @@
+#include "common/fake_services.h"
+
+#include "ui/errors.h"
+
+namespace testing_support {
+
+namespace {
+
+class RecordingPrinter : public platform::Printer {
+public:
+    explicit RecordingPrinter(FakeServices& owner) : m_owner(owner) {}
+    void print(const QString& title, const QStringList& lines, const QFont& font) override
+    {
+        if (m_owner.onPrint)
+            m_owner.onPrint();
+        if (!m_owner.printerFailure.isEmpty())
+            throw ui::Error(m_owner.printerFailure);
+        m_owner.printed.append({title, lines, font});
+    }
+
+private:
+    FakeServices& m_owner;
+};
+
+}  // namespace
+
+void FakeServices::errorBox(const QString& caption, const QString& text)
+{
+    boxes.append({caption, text, platform::MessageIcon::Stop, {QStringLiteral("OK")}, 0});
+}
+
+int FakeServices::messageBox(const platform::MessageBoxRequest& request)
+{
+    boxes.append({request.caption, request.text, request.icon, request.buttons, request.defaultButton});
+    return boxAnswer;
+}
+
+std::unique_ptr<platform::Printer> FakeServices::choosePrinter(QWidget*)
+{
+    ++printDialogShown;
+    if (!printDialogAccepts)
+        return nullptr;
+    return std::make_unique<RecordingPrinter>(*this);
+}
+
+bool FakeServices::openUrl(const QUrl& url)
+{
+    openedUrls.append(url);
+    return openUrlResult;
+}
+
+QString FakeServices::shellFolder(platform::ShellFolder folder)
+{
+    return folder == platform::ShellFolder::Desktop ? desktopFolder : startMenuFolder;
+}
+
+QStringList FakeServices::errorTexts() const
+{
+    QStringList texts;
+    for (const auto& b : boxes)
+        if (b.icon == platform::MessageIcon::Stop)
+            texts << b.text;
+    return texts;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,63 @@
+#pragma once
+// Recording stand-ins for everything outside the program.
+#include "platform/services.h"
+
+#include <QList>
+#include <functional>
+
+namespace testing_support {
+
+struct RecordedBox {
+    QString caption;
+    QString text;
+    platform::MessageIcon icon;
+    QStringList buttons;
+    int defaultButton;
+};
+
+struct PrintedJob {
+    QString title;
+    QStringList lines;
+    QFont font;
+};
+
+class FakeServices : public platform::Services {
+public:
+    // Message boxes shown, in order (the error box included).
+    QList<RecordedBox> boxes;
+    // Answer returned by messageBox(); -1 would be "closed".
+    int boxAnswer = 0;
+
+    // Print dialog: accepted or cancelled; the chosen printer records or fails.
+    bool printDialogAccepts = true;
+    int printDialogShown = 0;
+    QString printerFailure;  // non-empty: print() throws this message
+    QList<PrintedJob> printed;
+    std::function<void()> onPrint;  // runs inside print(), before recording
+
+    QList<QUrl> openedUrls;
+    bool openUrlResult = true;
+    QString desktopFolder;
+    QString startMenuFolder;
+    platform::ConnectionState connection;
+    QDateTime clock = QDateTime(QDate(2026, 12, 14), QTime(10, 30, 15));
+    QString program = QStringLiteral("/opt/vmr/Vmr_tk5");
+
+    void errorBox(const QString& caption, const QString& text) override;
+    int messageBox(const platform::MessageBoxRequest& request) override;
+    std::unique_ptr<platform::Printer> choosePrinter(QWidget* parent) override;
+    bool openUrl(const QUrl& url) override;
+    QString shellFolder(platform::ShellFolder folder) override;
+    platform::ConnectionState connectionState() override { return connection; }
+    QDateTime now() override { return clock; }
+    QString programPath() override { return program; }
+
+    // The last box's text, or empty.
+    QString lastBoxText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
+    QStringList errorTexts() const;
+};
+
+// The fake installed for every test; reset before each test.
+FakeServices& fakes();
+
+}  // namespace testing_support

@@ -1,0 +1,232 @@
+#include "ui/number_text.h"
+
+#include "ui/errors.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <limits>
+#include <string>
+
+namespace {
+
+const QLocale kComma(QLocale::Russian, QLocale::Russia);
+const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
+
+// Runs each test under a chosen default locale and puts the previous one back.
+class NumberTextTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_saved = QLocale(); }
+    void TearDown() override { QLocale::setDefault(m_saved); }
+    static void use(const QLocale& locale) { QLocale::setDefault(locale); }
+
+private:
+    QLocale m_saved;
+};
+
+struct ParseCase {
+    const char* text;
+    long double expected;
+};
+
+// Expects a conversion error that quotes the whole text.
+void expectRejected(const QString& text)
+{
+    SCOPED_TRACE(text.toStdString());
+    try {
+        (void)ui::parseNumber(text);
+        ADD_FAILURE() << "accepted";
+    } catch (const ui::EConvertError& e) {
+        EXPECT_EQ(e.message(), QLatin1Char('\'') + text + QStringLiteral("' is not a valid floating point value"));
+    }
+}
+
+TEST_F(NumberTextTest, ParsesWithCommaLocale)
+{
+    use(kComma);
+    EXPECT_EQ(ui::decimalSeparator(), QLatin1Char(','));
+    const ParseCase cases[] = {
+        {"27,8", 27.8L},   {" 2,5 ", 2.5L},   {"\t2,5\t", 2.5L}, {"1,5E2", 150.0L},
+        {"-3", -3.0L},     {"+4", 4.0L},      {"1e-3", 0.001L},  {"5,", 5.0L},
+        {",5", 0.5L},      {"-0,25e+1", -2.5L}, {"0", 0.0L},     {"007", 7.0L},
+        {"1,7976931348623157e308", 1.7976931348623157e308L},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::parseNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+    // Underflow is no error.
+    EXPECT_EQ(ui::parseNumber(QStringLiteral("1e-6000")), 0.0L);
+}
+
+TEST_F(NumberTextTest, RejectsMalformedTextWithCommaLocale)
+{
+    use(kComma);
+    const char* cases[] = {
+        "inf", "nan", "-inf", "infinity", "0x10", "1 000", "1.5", "", "   ", "abc",
+        "1e5000", "-1e5000", "1,5,2", ",", "+", "-", "1e", "1e+", "e5", "5 e2", "1,5 2",
+        "--1", "+-1", "1f", "12a", "1\u00a0000", "\u0661", "1,5E2,", "%s %n %1",
+    };
+    for (const char* c : cases)
+        expectRejected(QString::fromUtf8(c));
+}
+
+TEST_F(NumberTextTest, PointLocaleSwapsTheSeparator)
+{
+    use(kPoint);
+    EXPECT_EQ(ui::decimalSeparator(), QLatin1Char('.'));
+    EXPECT_EQ(ui::parseNumber(QStringLiteral("1.5")), 1.5L);
+    EXPECT_EQ(ui::parseNumber(QStringLiteral(" -2.5e1 ")), -25.0L);
+    for (const char* c : {"1,5", "1,000", "1.5.2"})
+        expectRejected(QString::fromUtf8(c));
+
+    EXPECT_EQ(ui::formatNumber(27.8L * 1), QStringLiteral("27.8"));
+    EXPECT_EQ(ui::formatNumber(0.0000645L), QStringLiteral("6.45E-5"));
+    EXPECT_EQ(ui::formatNumber(1.62e15L), QStringLiteral("1.62E15"));
+}
+
+struct FormatCase {
+    long double value;
+    int precision;
+    const char* expected;
+};
+
+TEST_F(NumberTextTest, FormatsGeneralWithCommaLocale)
+{
+    use(kComma);
+    const FormatCase cases[] = {
+        {27.8L * 1, 15, "27,8"},
+        {0.03597L, 15, "0,03597"},
+        {0.0000645L, 15, "6,45E-5"},
+        {1e21L, 15, "1E21"},
+        {1.62e15L, 15, "1,62E15"},
+        {15.625L, 4, "15,63"},
+        {-15.625L, 4, "-15,63"},
+        {-0.0L, 15, "0"},
+        {0.0L, 15, "0"},
+        {0.0001L, 15, "0,0001"},
+        {0.00009999L, 15, "9,999E-5"},
+        {-0.0000645L, 15, "-6,45E-5"},
+        {123456789012345.0L, 15, "123456789012345"},
+        {1234567890123456.0L, 15, "1,23456789012346E15"},
+        {2.5L * 65, 15, "162,5"},
+        {0.1L * 3, 15, "0,3"},
+        {1.0L / 3, 15, "0,333333333333333"},
+        {2.0L / 3, 15, "0,666666666666667"},
+        {100.0L, 15, "100"},
+        {1e14L, 15, "100000000000000"},
+        {1e15L, 15, "1E15"},
+        {-42.0L, 15, "-42"},
+        // Carry adds a digit, possibly moving into E notation.
+        {9.9999L, 4, "10"},
+        {9999.6L, 4, "1E4"},
+        {999.96L, 4, "1000"},
+        {0.000099996L, 4, "0,0001"},
+        {0.5L, 1, "0,5"},
+        {0.25L, 1, "0,3"},
+        {12345.0L, 3, "1,23E4"},
+        {1e-4000L, 15, "1E-4000"},
+        {std::numeric_limits<long double>::max(), 15, "1,18973149535723E4932"},
+        {1.0L / 3, 18, "0,333333333333333333"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::formatNumber(c.value, c.precision), QString::fromUtf8(c.expected))
+            << "precision " << c.precision << " expected " << c.expected;
+}
+
+TEST_F(NumberTextTest, FormatThenParseRoundTrips)
+{
+    for (const QLocale& locale : {kComma, kPoint}) {
+        use(locale);
+        for (long double v : {27.8L, -0.03597L, 6.45e-5L, 1.62e15L, 123456789012345.0L, 1e-300L}) {
+            const QString text = ui::formatNumber(v);
+            EXPECT_EQ(ui::formatNumber(ui::parseNumber(text)), text);
+        }
+    }
+}
+
+TEST_F(NumberTextTest, FormatRefusesInfinityAndNaN)
+{
+    use(kComma);
+    const long double inf = std::numeric_limits<long double>::infinity();
+    EXPECT_THROW(ui::formatNumber(inf), ui::EOverflow);
+    EXPECT_THROW(ui::formatNumber(-inf), ui::EOverflow);
+    EXPECT_THROW(ui::formatNumber(std::numeric_limits<long double>::quiet_NaN()), ui::EInvalidOp);
+}
+
+// The process's C numeric locale must not change how numbers are read or written.
+TEST_F(NumberTextTest, IgnoresProcessNumericLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    const char* commaLocales[] = {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU", "de_DE"};
+    const char* found = nullptr;
+    for (const char* name : commaLocales) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            found = name;
+            break;
+        }
+    }
+    if (!found)
+        GTEST_SKIP() << "no comma-decimal C locale installed";
+    use(kPoint);
+    const long double parsed = ui::parseNumber(QStringLiteral("27.8"));
+    const QString formatted = ui::formatNumber(27.8L);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(parsed, 27.8L);
+    EXPECT_EQ(formatted, QStringLiteral("27.8"));
+}
+
+enum class Fault { None, Overflow, ZeroDivide, InvalidOp };
+
+struct ArithCase {
+    const char* name;
+    long double (*op)(long double, long double);
+    long double a;
+    long double b;
+    Fault fault;
+    const char* message;
+};
+
+TEST_F(NumberTextTest, CheckedArithmeticRaisesMathErrors)
+{
+    const long double big = std::numeric_limits<long double>::max();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const ArithCase cases[] = {
+        {"add", ui::add, 1.5L, 2.25L, Fault::None, nullptr},
+        {"sub", ui::sub, 1.5L, 2.25L, Fault::None, nullptr},
+        {"mul", ui::mul, 1.5L, 2.0L, Fault::None, nullptr},
+        {"div", ui::div, 3.0L, 4.0L, Fault::None, nullptr},
+        {"mul tiny", ui::mul, 1e-4000L, 1e-4000L, Fault::None, nullptr},
+        {"add big", ui::add, big, big, Fault::Overflow, "Floating point overflow"},
+        {"sub big", ui::sub, -big, big, Fault::Overflow, "Floating point overflow"},
+        {"mul big", ui::mul, big, 2.0L, Fault::Overflow, "Floating point overflow"},
+        {"div big", ui::div, big, 0.5L, Fault::Overflow, "Floating point overflow"},
+        {"x/0", ui::div, 5.0L, 0.0L, Fault::ZeroDivide, "Floating point division by zero"},
+        {"-x/-0", ui::div, -5.0L, -0.0L, Fault::ZeroDivide, "Floating point division by zero"},
+        {"0/0", ui::div, 0.0L, 0.0L, Fault::InvalidOp, "Invalid floating point operation"},
+        {"nan add", ui::add, nan, 1.0L, Fault::InvalidOp, "Invalid floating point operation"},
+        {"nan/0", ui::div, nan, 0.0L, Fault::InvalidOp, "Invalid floating point operation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const long double r = c.op(c.a, c.b);
+            EXPECT_EQ(c.fault, Fault::None) << "no error, got " << static_cast<double>(r);
+        } catch (const ui::EOverflow& e) {
+            EXPECT_EQ(c.fault, Fault::Overflow);
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        } catch (const ui::EZeroDivide& e) {
+            EXPECT_EQ(c.fault, Fault::ZeroDivide);
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        } catch (const ui::EInvalidOp& e) {
+            EXPECT_EQ(c.fault, Fault::InvalidOp);
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+    }
+    EXPECT_EQ(ui::add(1.5L, 2.25L), 3.75L);
+    EXPECT_EQ(ui::div(3.0L, 4.0L), 0.75L);
+    EXPECT_EQ(ui::checked(2.0L), 2.0L);
+    EXPECT_THROW(ui::checked(std::numeric_limits<long double>::infinity()), ui::EOverflow);
+    EXPECT_THROW(ui::checked(nan), ui::EInvalidOp);
+}
+
+}  // namespace
