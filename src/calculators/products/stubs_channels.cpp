@@ -2,11 +2,7 @@
 
 namespace calc {
 
-// Pages whose calculators are still empty.
-ui::TabcPage* makePage2(Shell&, QWidget* parent) { return createEmptyPage(2, parent); }
-ui::TabcPage* makePage3(Shell&, QWidget* parent) { return createEmptyPage(3, parent); }
-ui::TabcPage* makePage4(Shell&, QWidget* parent) { return createEmptyPage(4, parent); }
-ui::TabcPage* makePage5(Shell&, QWidget* parent) { return createEmptyPage(5, parent); }
+// Channel, rebar and balls pages still to be built.
 ui::TabcPage* makePage6(Shell&, QWidget* parent) { return createEmptyPage(6, parent); }
 ui::TabcPage* makePage11(Shell&, QWidget* parent) { return createEmptyPage(11, parent); }
 ui::TabcPage* makePage13(Shell&, QWidget* parent) { return createEmptyPage(13, parent); }

@@ -1,0 +1,77 @@
+#pragma once
+// A calculator page built alone, with a recording main window behind it.
+#include "calculators/page_list.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <memory>
+
+namespace testing_support {
+
+class RecordingShell : public calc::Shell {
+public:
+    QString status;
+    bool reportButtonEnabled = false;
+    bool reportMenuEnabled = false;
+    int warnings = 0;
+
+    QString statusText() const override { return status; }
+    void setStatusText(const QString& text) override { status = text; }
+    void setReportButtonEnabled(bool enabled) override { reportButtonEnabled = enabled; }
+    void setReportMenuEnabled(bool enabled) override { reportMenuEnabled = enabled; }
+    void showNoDataWarning() override { ++warnings; }
+};
+
+// Builds page `number` in a shown top-level window.
+class PageFixture {
+public:
+    explicit PageFixture(int number)
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(400, 420);
+        page = calc::createPage(number, shell, window.get());
+        page->setGeometry(0, 0, 400, 420);
+        window->show();
+    }
+
+    template <class T>
+    T* get(const char* name) const
+    {
+        return ui::control<T>(page, name);
+    }
+
+    // A user's pick of list item `index` (the list's own pick path).
+    void pick(const char* list, int index) { get<ui::TComboBox>(list)->pick(index); }
+    // A user's click on a button or a radio item.
+    void click(const char* button) { QTest::mouseClick(get<ui::TButton>(button), Qt::LeftButton); }
+    void chooseMode(const char* radioGroup, int item)
+    {
+        QTest::mouseClick(get<ui::TRadioGroup>(radioGroup)->button(item), Qt::LeftButton);
+    }
+    // Replaces an edit's text as the user would type it.
+    void type(const char* edit, const QString& text)
+    {
+        auto* e = get<ui::TEdit>(edit);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        if (text.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+    }
+    void hover()
+    {
+        QTest::mouseMove(page, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), page->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &move);
+    }
+    QString text(const char* name) const { return ui::controlText(ui::findControl(page, QString::fromUtf8(name))); }
+
+    RecordingShell shell;
+    std::unique_ptr<QWidget> window;
+    ui::TabcPage* page = nullptr;
+};
+
+}  // namespace testing_support
