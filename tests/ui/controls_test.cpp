@@ -1,0 +1,249 @@
+// The control kit's semantics: what user input runs, what code changes run
+// (nothing), and how the size list keeps or drops its selection.
+#include "common/fake_services.h"
+#include "ui/controls.h"
+#include "ui/errors.h"
+#include "ui/form.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testing_support::fakes;
+
+namespace {
+
+// A list with three items, shown, recording its handlers into a log.
+struct ListFixture {
+    ListFixture()
+    {
+        window = std::make_unique<QWidget>();
+        list = new ui::TComboBox(window.get());
+        list->setObjectName("ComboBox1");
+        list->setItems({"Не выбрано", "24ДБ1", "27ДБ1"});
+        list->setText("Не выбрано");
+        list->OnClick = [this] { log << QString("click:%1:%2").arg(list->itemIndex()).arg(list->text()); };
+        list->OnChange = [this] { log << QString("change:%1:%2").arg(list->itemIndex()).arg(list->text()); };
+        window->show();
+    }
+    std::unique_ptr<QWidget> window;
+    ui::TComboBox* list;
+    QStringList log;
+};
+
+// One step of a sequence: what is done and what the list must show afterwards.
+struct Step {
+    const char* action;  // "key:Down", "pick:N", "type:TEXT", "set:TEXT", "clear", "add:TEXT", "index:N"
+    int index;           // expected itemIndex after the step
+    const char* text;    // expected shown text
+    const char* log;     // handlers run by the step, joined by "|"
+};
+
+void run(ListFixture& f, const Step& s)
+{
+    const QString a = QString::fromUtf8(s.action);
+    const QString arg = a.section(':', 1);
+    if (a.startsWith("key:")) {
+        f.list->setFocus();
+        QTest::keyClick(f.list, arg == "Down" ? Qt::Key_Down : Qt::Key_Up);
+    } else if (a.startsWith("pick:")) {
+        f.list->pick(arg.toInt());
+    } else if (a.startsWith("type:")) {
+        f.list->lineEdit()->selectAll();
+        QTest::keyClicks(f.list->lineEdit(), arg);
+    } else if (a.startsWith("set:")) {
+        f.list->setText(arg);
+    } else if (a == "clear") {
+        f.list->clearItems();
+    } else if (a.startsWith("add:")) {
+        f.list->addListItem(arg);
+    } else if (a.startsWith("index:")) {
+        f.list->setItemIndex(arg.toInt());
+    }
+}
+
+struct Sequence {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const Sequence kSequences[] = {
+    {"keyboard pick from the placeholder text",
+     {{"key:Down", 1, "24ДБ1", "click:1:24ДБ1|change:1:24ДБ1"},
+      {"key:Down", 2, "27ДБ1", "click:2:27ДБ1|change:2:27ДБ1"},
+      {"key:Down", 2, "27ДБ1", ""},
+      {"key:Up", 1, "24ДБ1", "click:1:24ДБ1|change:1:24ДБ1"}}},
+    {"typed edit drops the selection and runs OnChange alone",
+     {{"pick:2", 2, "27ДБ1", "click:2:27ДБ1|change:2:27ДБ1"}, {"type:45", -1, "45", "change:-1:4|change:-1:45"}}},
+    {"text from code: a different text drops the selection, the same text changes nothing",
+     {{"pick:1", 1, "24ДБ1", "click:1:24ДБ1|change:1:24ДБ1"},
+      {"set:24ДБ1", 1, "24ДБ1", ""},
+      {"set:Нет выбора", -1, "Нет выбора", ""}}},
+    {"items cleared and refilled keep the text and select nothing",
+     {{"pick:1", 1, "24ДБ1", "click:1:24ДБ1|change:1:24ДБ1"},
+      {"clear", -1, "24ДБ1", ""},
+      {"add:Нет выбора", -1, "24ДБ1", ""},
+      {"add:5", -1, "24ДБ1", ""},
+      {"index:1", 1, "5", ""}}},
+};
+
+TEST(SizeList, Sequences)
+{
+    for (const Sequence& seq : kSequences) {
+        SCOPED_TRACE(seq.name);
+        ListFixture f;
+        for (const Step& s : seq.steps) {
+            SCOPED_TRACE(s.action);
+            f.log.clear();
+            run(f, s);
+            EXPECT_EQ(f.list->itemIndex(), s.index);
+            EXPECT_EQ(f.list->text(), QString::fromUtf8(s.text));
+            EXPECT_EQ(f.log.join('|'), QString::fromUtf8(s.log));
+        }
+    }
+}
+
+TEST(SizeList, MousePickInThePopup)
+{
+    ListFixture f;
+    f.list->showPopup();
+    QAbstractItemView* view = f.list->view();
+    const QRect r = view->visualRect(view->model()->index(2, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(f.log.join('|'), "click:2:27ДБ1|change:2:27ДБ1");
+    EXPECT_EQ(f.list->itemIndex(), 2);
+    EXPECT_EQ(f.list->text(), "27ДБ1");
+}
+
+TEST(SizeList, PickKeepsItsPositionThroughTheClearItRuns)
+{
+    // A pick whose handler resets the list's text (as a page's clear does):
+    // during the handlers the position reads the pick; afterwards the list
+    // shows the picked item selected.
+    ListFixture f;
+    int seen = -2;
+    f.list->OnClick = nullptr;
+    f.list->OnChange = [&] {
+        f.list->setText("Нет выбора");
+        seen = f.list->itemIndex();
+    };
+    f.list->pick(2);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(f.list->itemIndex(), 2);
+    EXPECT_EQ(f.list->text(), "27ДБ1");
+}
+
+TEST(SizeList, PickThatEmptiesItsOwnItemsEndsWithNoSelection)
+{
+    ListFixture f;
+    f.list->OnChange = [&] { f.list->clearItems(); };
+    f.list->pick(2);
+    EXPECT_EQ(f.list->itemIndex(), -1);
+    EXPECT_EQ(f.list->count(), 0);
+}
+
+TEST(Button, ClickOperationRunsHandlerEvenDisabledAndHidden)
+{
+    QWidget window;
+    auto* b = new ui::TButton(&window);
+    int runs = 0;
+    b->OnClick = [&] { ++runs; };
+    b->setEnabled(false);
+    b->setVisible(false);
+    b->click();
+    EXPECT_EQ(runs, 1);
+    // A disabled button ignores the user's mouse.
+    b->setVisible(true);
+    window.show();
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Dispatcher, ErrorsEndTheHandlerAndShowTheBox)
+{
+    QWidget window;
+    auto* outer = new ui::TButton(&window);
+    auto* inner = new ui::TButton(&window);
+    QStringList steps;
+    inner->OnClick = [&] {
+        steps << "inner";
+        throw ui::EConvertError("'x' is not a valid floating point value");
+    };
+    outer->OnClick = [&] {
+        steps << "outer";
+        inner->click();
+        steps << "after";  // never reached: the error ends the outer handler too
+    };
+    window.show();
+    QTest::mouseClick(outer, Qt::LeftButton);
+    EXPECT_EQ(steps.join(','), "outer,inner");
+    ASSERT_EQ(fakes().boxes.size(), 1);
+    EXPECT_EQ(fakes().boxes[0].text, "'x' is not a valid floating point value");
+    EXPECT_EQ(fakes().boxes[0].icon, platform::MessageIcon::Stop);
+    EXPECT_EQ(fakes().boxes[0].caption, ui::applicationTitle());
+
+    // The silent abort shows nothing.
+    outer->OnClick = [] { ui::abortSilently(); };
+    QTest::mouseClick(outer, Qt::LeftButton);
+    EXPECT_EQ(fakes().boxes.size(), 1);
+}
+
+TEST(RadioGroup, UserChoiceRunsOnClickCodeChoiceDoesNot)
+{
+    QWidget window;
+    auto* g = new ui::TRadioGroup(&window);
+    g->setGeometry(0, 0, 200, 100);
+    g->setItems({"Массу по длине", "Длину по массе"});
+    g->setItemIndex(0);
+    int runs = 0;
+    g->OnClick = [&] { ++runs; };
+    window.show();
+    g->setItemIndex(1);
+    EXPECT_EQ(runs, 0);
+    QTest::mouseClick(g->button(0), Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(g->itemIndex(), 0);
+    EXPECT_TRUE(g->button(0)->isChecked());
+    EXPECT_FALSE(g->button(1)->isChecked());
+    // Choosing the item already chosen runs nothing.
+    QTest::mouseClick(g->button(0), Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Edit, UserTypingRunsOnChangeCodeDoesNotAndFocusRunsOnEnter)
+{
+    QWidget window;
+    auto* e = new ui::TEdit(&window);
+    auto* other = new ui::TEdit(&window);
+    int changes = 0, enters = 0;
+    e->OnChange = [&] { ++changes; };
+    e->OnEnter = [&] { ++enters; };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    e->setText("1");
+    EXPECT_EQ(changes, 0);
+    QTest::keyClicks(e, "23");
+    EXPECT_EQ(changes, 2);
+    other->setFocus();
+    e->setFocus();
+    EXPECT_GE(enters, 1);
+}
+
+TEST(Memo, VisualLinesSplitAWrappedLine)
+{
+    ui::TMemo memo;
+    memo.resize(120, 200);
+    memo.show();
+    memo.appendLine("short");
+    memo.appendLine("");
+    memo.appendLine("a rather long line of words that cannot fit in the narrow memo");
+    const QStringList pieces = memo.visualLines();
+    ASSERT_GT(pieces.size(), 3);
+    EXPECT_EQ(pieces[0], "short");
+    EXPECT_EQ(pieces[1], "");
+    EXPECT_EQ(pieces.mid(2).join(' '), "a rather long line of words that cannot fit in the narrow memo");
+}
+
+}  // namespace
