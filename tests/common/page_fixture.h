@@ -49,7 +49,8 @@ public:
     void click(const char* button) { QTest::mouseClick(get<ui::TButton>(button), Qt::LeftButton); }
     void chooseMode(const char* radioGroup, int item)
     {
-        QTest::mouseClick(get<ui::TRadioGroup>(radioGroup)->button(item), Qt::LeftButton);
+        QRadioButton* b = get<ui::TRadioGroup>(radioGroup)->button(item);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
     }
     // Replaces an edit's text as the user would type it.
     void type(const char* edit, const QString& text)

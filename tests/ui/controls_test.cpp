@@ -202,13 +202,13 @@ TEST(RadioGroup, UserChoiceRunsOnClickCodeChoiceDoesNot)
     window.show();
     g->setItemIndex(1);
     EXPECT_EQ(runs, 0);
-    QTest::mouseClick(g->button(0), Qt::LeftButton);
+    QTest::mouseClick(g->button(0), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(g->itemIndex(), 0);
     EXPECT_TRUE(g->button(0)->isChecked());
     EXPECT_FALSE(g->button(1)->isChecked());
     // Choosing the item already chosen runs nothing.
-    QTest::mouseClick(g->button(0), Qt::LeftButton);
+    QTest::mouseClick(g->button(0), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(runs, 1);
 }
 
