@@ -1,3 +1,133 @@
 #include "tools/Txml_form.h"
 
-Txml_form::Txml_form(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("xml_form")); }
+#include "app/addresses.h"
+#include "platform/services.h"
+#include "tools/browser_plugin/browser_api.h"
+#include "ui/controls.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
+#include <QShowEvent>
+
+namespace {
+
+// Flag bits of the connected-state query and their kind texts, in test order.
+struct ConnectionFlag {
+    quint32 bit;
+    const char* kind;
+};
+constexpr ConnectionFlag kConnectionFlags[] = {
+    { 0x01, "Modem" },
+    { 0x02, "LAN" },
+    { 0x04, "Proxy" },
+    { 0x08, "Modem Busy" },
+};
+
+} // namespace
+
+Txml_form::Txml_form(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("xml_form"));
+    setWindowTitle(QStringLiteral("Адреса филиалов Велмарской компании"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(741, 444);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    // Kept below the client area, as on the form: never visible.
+    Urls = new ui::TEdit(this);
+    Urls->setObjectName(QStringLiteral("Urls"));
+    Urls->setText(QStringLiteral("Urls"));
+    Urls->setGeometry(16, 464, 377, 22);
+    Urls->setFocusPolicy(Qt::NoFocus);
+
+    m_libraryPath = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(kVmrBrowserLibrary));
+}
+
+void Txml_form::showModal()
+{
+    exec();
+}
+
+void Txml_form::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Txml_form::FormShow()
+{
+    OpenBranchesPage();
+}
+
+bool Txml_form::GetConnectionKind(QString& kind)
+{
+    kind.clear();
+    const platform::ConnectionState state = platform::services().connectionState();
+    if (!state.connected)
+        return false;
+    for (const ConnectionFlag& flag : kConnectionFlags)
+        if (state.flags & flag.bit)
+            kind = QString::fromUtf8(flag.kind);
+    return true;
+}
+
+QString Txml_form::localPagePath(const QString& programPath)
+{
+    QString folder = QFileInfo(programPath).absolutePath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder + QStringLiteral("news/data.xml");
+}
+
+QUrl Txml_form::branchesAddress()
+{
+    QString kind;
+    if (GetConnectionKind(kind) && kind == QStringLiteral("Modem"))
+        return QUrl(QString::fromUtf8(app::addresses::branchesPageAddress));
+    return QUrl::fromLocalFile(localPagePath(platform::services().programPath()));
+}
+
+void Txml_form::OpenBranchesPage()
+{
+    m_lastAddress = branchesAddress();
+    if (ensureBrowser())
+        m_load(m_browser, m_lastAddress);
+}
+
+// Loads the browser library on the first showing; a note in place of the
+// page when it cannot be loaded.
+bool Txml_form::ensureBrowser()
+{
+    if (m_browser)
+        return true;
+    if (m_failure)
+        return false;
+
+    QLibrary library(m_libraryPath);
+    auto create = reinterpret_cast<VmrCreateBrowser>(library.resolve(kVmrCreateBrowser));
+    auto load = create ? reinterpret_cast<VmrBrowserLoad>(library.resolve(kVmrBrowserLoad)) : nullptr;
+    if (!create || !load) {
+        m_failure = new QLabel(this);
+        m_failure->setObjectName(QStringLiteral("BrowserFailure"));
+        m_failure->setWordWrap(true);
+        m_failure->setAlignment(Qt::AlignCenter);
+        m_failure->setGeometry(0, 0, width(), height());
+        m_failure->setText(QStringLiteral("Не удалось загрузить встроенный браузер (%1):\n%2")
+                               .arg(QDir::toNativeSeparators(m_libraryPath), library.errorString()));
+        m_failure->show();
+        return false;
+    }
+    m_load = load;
+    m_browser = create(this);
+    m_browser->setGeometry(0, 0, width(), height());
+    m_browser->show();
+    m_browser->setFocus();
+    return true;
+}

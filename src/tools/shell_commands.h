@@ -1,5 +1,8 @@
 #pragma once
 // Shortcuts, the recommendation mail and the product's web page.
+#include <QByteArray>
+#include <QString>
+
 class QWidget;
 
 namespace tools {
@@ -12,4 +15,16 @@ void sendRecommendationMail();
 // Dexhalt1Click: opens the product's web page in the browser.
 void openProductPage();
 
-}  // namespace tools
+// Writes a desktop entry `linkPath` that starts `targetPath`, replacing an
+// older one, and marks it executable. On failure shows the error box naming
+// the file and the reason, and returns false.
+bool CreateShellLink(
+    const QString& targetPath, const QString& linkPath, const QString& description, const QString& arguments);
+
+// The text of a desktop entry starting `targetPath` with `arguments`.
+QString desktopEntryText(const QString& targetPath, const QString& description, const QString& arguments);
+
+// The recommendation mail as one fully percent-encoded mailto: address.
+QByteArray recommendationMailAddress();
+
+} // namespace tools

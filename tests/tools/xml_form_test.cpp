@@ -1,0 +1,88 @@
+// The branch-offices window: connection kinds and the address each one opens.
+#include "app/addresses.h"
+#include "common/fake_services.h"
+#include "tools/Txml_form.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using testing_support::fakes;
+
+namespace {
+
+struct ConnectionCase {
+    bool connected;
+    quint32 flags;
+    const char* kind;
+    bool webPage;
+};
+
+const ConnectionCase kConnections[] = {
+    { false, 0x00, "", false },
+    { false, 0x01, "", false }, // flags are not read when not connected
+    { true, 0x00, "", false },
+    { true, 0x01, "Modem", true },
+    { true, 0x02, "LAN", false },
+    { true, 0x03, "LAN", false },
+    { true, 0x04, "Proxy", false },
+    { true, 0x05, "Proxy", false },
+    { true, 0x08, "Modem Busy", false },
+    { true, 0x09, "Modem Busy", false },
+    { true, 0x0F, "Modem Busy", false },
+    { true, 0x11, "Modem", true }, // other bits are not looked at
+    { true, 0xF0, "", false },
+};
+
+} // namespace
+
+TEST(BranchesBrowser, LastMatchingFlagGivesTheKindAndOnlyAModemOpensTheWebPage)
+{
+    fakes().program = QStringLiteral("/opt/vmr/Vmr_tk5");
+    for (const ConnectionCase& c : kConnections) {
+        SCOPED_TRACE(testing::Message() << c.connected << " flags " << c.flags);
+        fakes().connection = { c.connected, c.flags };
+        QString kind = QStringLiteral("stale");
+        EXPECT_EQ(Txml_form::GetConnectionKind(kind), c.connected);
+        EXPECT_EQ(kind, QString::fromUtf8(c.kind));
+        const QUrl expected = c.webPage ? QUrl(QString::fromUtf8(app::addresses::branchesPageAddress))
+                                        : QUrl::fromLocalFile(QStringLiteral("/opt/vmr/news/data.xml"));
+        EXPECT_EQ(Txml_form::branchesAddress(), expected);
+    }
+    EXPECT_EQ(QUrl(QString::fromUtf8(app::addresses::branchesPageAddress)).scheme(), "http");
+    EXPECT_EQ(QUrl(QString::fromUtf8(app::addresses::branchesPageAddress)).path(), "/");
+}
+
+TEST(BranchesBrowser, LocalFileLiesInTheProgramsFolder)
+{
+    EXPECT_EQ(Txml_form::localPagePath("/Vmr_tk5"), "/news/data.xml");
+    EXPECT_EQ(Txml_form::localPagePath("/opt/vmr/Vmr_tk5"), "/opt/vmr/news/data.xml");
+    EXPECT_EQ(Txml_form::localPagePath("/opt/Торвенк 5/Vmr_tk5"), "/opt/Торвенк 5/news/data.xml");
+
+    fakes().program = QStringLiteral("/Vmr_tk5");
+    EXPECT_EQ(Txml_form::branchesAddress().toLocalFile(), "/news/data.xml");
+}
+
+TEST(BranchesBrowser, EachShowingDecidesAnewAndAMissingBrowserIsReported)
+{
+    Txml_form form;
+    EXPECT_EQ(form.objectName(), "xml_form");
+    EXPECT_EQ(form.windowTitle(), "Адреса филиалов Велмарской компании");
+    EXPECT_EQ(form.size(), QSize(741, 444));
+    EXPECT_EQ(form.browser(), nullptr); // nothing loaded before the first showing
+    form.setBrowserLibraryPath(QStringLiteral("/nonexistent/vmr_browser"));
+
+    fakes().connection = { true, 0x01 };
+    form.show();
+    EXPECT_EQ(form.lastAddress(), QUrl(QString::fromUtf8(app::addresses::branchesPageAddress)));
+    ASSERT_NE(form.failureLabel(), nullptr);
+    EXPECT_TRUE(form.failureLabel()->isVisible());
+    EXPECT_TRUE(form.failureLabel()->text().contains("/nonexistent/vmr_browser"));
+    EXPECT_EQ(form.browser(), nullptr);
+    form.hide();
+
+    fakes().connection = { true, 0x03 };
+    form.show();
+    EXPECT_EQ(form.lastAddress(), QUrl::fromLocalFile(QStringLiteral("/opt/vmr/news/data.xml")));
+    EXPECT_TRUE(fakes().boxes.isEmpty());
+    form.hide();
+}
