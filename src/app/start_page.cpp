@@ -1,0 +1,59 @@
+#include "app/start_page.h"
+
+#include "app/addresses.h"
+#include "platform/services.h"
+#include "ui/jpeg_image.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <QUrl>
+
+namespace app {
+
+namespace {
+
+QImage startPicture()
+{
+    QFile file(QStringLiteral(":/start.jpg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ui::decodeJpeg(file.readAll());
+}
+
+} // namespace
+
+StartPage::StartPage(QWidget* parent)
+    : ui::TabcPage(parent)
+{
+    setObjectName(QStringLiteral("abcPage10"));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setGeometry(0, 0, 377, 377);
+    const QImage picture = startPicture();
+    if (!picture.isNull()) {
+        Image1->setPixmap(QPixmap::fromImage(picture));
+        Image1->resize(picture.size());
+    }
+
+    RzBmpButton1 = new ui::TButton(this);
+    RzBmpButton1->setObjectName(QStringLiteral("RzBmpButton1"));
+    RzBmpButton1->setCaption(QStringLiteral("Филиалы ВМР"));
+    RzBmpButton1->setGeometry(24, 64, 177, 25);
+    RzBmpButton1->setFont(QFont(QStringLiteral("Arial"), 8));
+    RzBmpButton1->setCursor(Qt::PointingHandCursor);
+    QPalette palette = RzBmpButton1->palette();
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    RzBmpButton1->setPalette(palette);
+
+    abcURLLabel2 = new ui::TLabel(this);
+    abcURLLabel2->setObjectName(QStringLiteral("abcURLLabel2"));
+    abcURLLabel2->setCaption(QString::fromUtf8(addresses::productWebAddress));
+    abcURLLabel2->setGeometry(8, 352, 115, 13);
+    abcURLLabel2->setCursor(Qt::PointingHandCursor);
+    abcURLLabel2->hide();
+    abcURLLabel2->OnClick = [] { platform::services().openUrl(QUrl(QString::fromUtf8(addresses::productWebAddress))); };
+}
+
+} // namespace app
