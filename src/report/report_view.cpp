@@ -1,11 +1,61 @@
 #include "report/report_view.h"
 
+#include "app/addresses.h"
 #include "report/TForm2.h"
+#include "report/report_blocks.h"
+#include "ui/dispatch.h"
 
 namespace report {
 
-void showReport(TForm2& preview, const QWidget*, const QString&) { preview.showPreview(); }
+namespace {
 
-void printReport(TForm2&, const std::function<void()>& runReport) { runReport(); }
+// Appends lines below the memo's text. An empty memo takes them as its whole
+// text, so that a leading empty line is not lost in the empty first line.
+void appendLines(ui::TMemo& memo, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    if (memo.document()->isEmpty()) {
+        memo.setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    for (const QString& line : lines)
+        memo.appendLine(line);
+}
 
-}  // namespace report
+} // namespace
+
+QStringList footerLines()
+{
+    return { QStringLiteral("Отчет составлен программой Торвенк 5.0"),
+        QStringLiteral("Спасибо за пользование программой!"), QString::fromUtf8(app::addresses::reportAuthorLine),
+        QString::fromUtf8(app::addresses::reportWebLine) };
+}
+
+QStringList reportLines(const QWidget* activePage, const QString& statusPanel0)
+{
+    QStringList lines;
+    if (const Block* block = blockOfPage(pageNumber(activePage)))
+        lines = blockLines(*block, activePage, statusPanel0);
+    return lines + footerLines();
+}
+
+void showReport(TForm2& preview, const QWidget* activePage, const QString& statusPanel0)
+{
+    appendLines(*preview.Memo1, reportLines(activePage, statusPanel0));
+    preview.showPreview();
+}
+
+void printReport(TForm2& preview, const std::function<void()>& runReport)
+{
+    // A printing error ends the command here: the preview stays hidden and keeps its text.
+    ui::runHandler([&] {
+        if (runReport)
+            runReport();
+        preview.hide();
+        preview.ToolButton1Click();
+        preview.close();
+    });
+}
+
+} // namespace report

@@ -1,6 +1,7 @@
 #pragma once
 // The report of the page on view, appended to the preview's memo.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -16,4 +17,10 @@ void showReport(TForm2& preview, const QWidget* activePage, const QString& statu
 // prints, closes the preview.
 void printReport(TForm2& preview, const std::function<void()>& runReport);
 
-}  // namespace report
+// The lines showReport appends: the page's block, if any, then the footer.
+QStringList reportLines(const QWidget* activePage, const QString& statusPanel0);
+
+// The four closing lines of every report.
+QStringList footerLines();
+
+} // namespace report

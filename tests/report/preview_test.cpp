@@ -1,0 +1,204 @@
+// The print preview window, printing from it, copy and cut, and the print command.
+#include "common/fake_services.h"
+#include "common/page_fixture.h"
+#include "report/TForm2.h"
+#include "report/report_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::fakes;
+
+class Preview : public ::testing::Test {
+protected:
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
+
+    void fill(const QStringList& lines) { preview.Memo1->setPlainText(lines.join('\n')); }
+    void press(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    TForm2 preview;
+};
+
+TEST_F(Preview, WindowAndItsParts)
+{
+    EXPECT_EQ(preview.objectName(), "Form2");
+    EXPECT_EQ(preview.windowTitle(), "Предварительный просмотр");
+    EXPECT_TRUE(preview.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(preview.size(), QSize(394, 412));
+    EXPECT_EQ(preview.minimumSize(), preview.maximumSize());
+    EXPECT_EQ(preview.RzStatusPane->text(), " Чтобы получить справку, нажмите F1");
+    EXPECT_EQ(preview.RzClockStatus->text(), TForm2::clockText(fakes().clock));
+    EXPECT_TRUE(preview.RzClockStatus->text().contains("10:30:15"));
+    EXPECT_FALSE(preview.Memo1->isReadOnly());
+    EXPECT_TRUE(preview.Memo1->lines().isEmpty());
+    const std::pair<QToolButton*, const char*> hints[]
+        = { { preview.ToolButton1, "Печать" }, { preview.ToolButton3, "Скопировать в буфер обмена" },
+              { preview.ToolButton4, "Вырезать в буфер обмена" }, { preview.ToolButton5, "Закрыть окно печати" } };
+    for (const auto& [button, hint] : hints) {
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(hint));
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_TRUE(button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly);
+    }
+}
+
+TEST_F(Preview, PrintsEveryLineInTheMemosFont)
+{
+    fill({ "", "Марка:  24ДБ1", "", "Итоги расчета:" });
+    preview.show();
+    press(preview.ToolButton1);
+    ASSERT_EQ(fakes().printed.size(), 1);
+    EXPECT_EQ(fakes().printed[0].lines, QStringList({ "", "Марка:  24ДБ1", "", "Итоги расчета:" }));
+    EXPECT_EQ(fakes().printed[0].font, preview.Memo1->font());
+    EXPECT_EQ(preview.Memo1->lines().size(), 4);
+
+    // every line deleted: a job with no lines
+    preview.Memo1->clear();
+    press(preview.ToolButton1);
+    ASSERT_EQ(fakes().printed.size(), 2);
+    EXPECT_TRUE(fakes().printed[1].lines.isEmpty());
+}
+
+TEST_F(Preview, ALongLinePrintsAsTheMemoWrapsIt)
+{
+    const QString longLine = QString("Масса: 123456789 килограмм (ов) ").repeated(6).trimmed();
+    fill({ "a", longLine });
+    preview.show();
+    press(preview.ToolButton1);
+    ASSERT_EQ(fakes().printed.size(), 1);
+    const QStringList printed = fakes().printed[0].lines;
+    ASSERT_GT(printed.size(), 2);
+    EXPECT_EQ(printed, preview.Memo1->visualLines());
+    EXPECT_EQ(printed.first(), "a");
+    EXPECT_EQ(printed.mid(1).join(' '), longLine);
+}
+
+TEST_F(Preview, CancelledDialogOrPrinterErrorLeavesTheMemo)
+{
+    fill({ "x" });
+    fakes().printDialogAccepts = false;
+    press(preview.ToolButton1);
+    EXPECT_EQ(fakes().printDialogShown, 1);
+    EXPECT_TRUE(fakes().printed.isEmpty());
+    EXPECT_TRUE(fakes().boxes.isEmpty());
+
+    fakes().printDialogAccepts = true;
+    fakes().printerFailure = "Printer is not currently printing";
+    press(preview.ToolButton1);
+    EXPECT_TRUE(fakes().printed.isEmpty());
+    EXPECT_EQ(fakes().errorTexts(), QStringList { "Printer is not currently printing" });
+    EXPECT_EQ(preview.Memo1->lines(), QStringList { "x" });
+}
+
+TEST_F(Preview, CopyAllThenCutMovesTheWholeText)
+{
+    fill({ "один", "два" });
+    press(preview.ToolButton4); // nothing selected: nothing happens
+    EXPECT_EQ(preview.Memo1->lines(), QStringList({ "один", "два" }));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+
+    press(preview.ToolButton3);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "один\nдва");
+    EXPECT_EQ(preview.Memo1->lines(), QStringList({ "один", "два" }));
+    EXPECT_TRUE(preview.Memo1->textCursor().hasSelection());
+
+    press(preview.ToolButton4);
+    EXPECT_TRUE(preview.Memo1->lines().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "один\nдва");
+}
+
+TEST_F(Preview, EveryWayOfClosingEmptiesTheMemo)
+{
+    fill({ "a" });
+    preview.showPreview();
+    press(preview.ToolButton5);
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_TRUE(preview.Memo1->lines().isEmpty());
+
+    fill({ "b" });
+    preview.showPreview();
+    ASSERT_NE(preview.windowHandle(), nullptr);
+    preview.windowHandle()->close(); // the title bar's close button
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_TRUE(preview.Memo1->lines().isEmpty());
+
+    // the window survives and shows again
+    fill({ "c" });
+    preview.showPreview();
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.Memo1->lines(), QStringList { "c" });
+}
+
+// The print command as the main window runs it: inside its own handler.
+class PrintCommand : public Preview {
+protected:
+    void runPrintCommand()
+    {
+        ui::dispatch([this] {
+            report::printReport(preview, [this] {
+                ++reports;
+                report::showReport(preview, page.page, "panel");
+            });
+        });
+    }
+    testing_support::PageFixture page { 1 };
+    int reports = 0;
+};
+
+TEST_F(PrintCommand, PrintsEarlierTextThenTheNewReportAndClosesThePreview)
+{
+    report::showReport(preview, page.page, "earlier");
+    preview.Memo1->appendLine("правка");
+    const QStringList before = preview.Memo1->lines();
+    bool visibleWhilePrinting = true;
+    fakes().onPrint = [&] { visibleWhilePrinting = preview.isVisible(); };
+
+    runPrintCommand();
+    EXPECT_EQ(reports, 1);
+    ASSERT_EQ(fakes().printed.size(), 1);
+    const QStringList printed = fakes().printed[0].lines;
+    EXPECT_EQ(printed.mid(0, before.size()), before);
+    EXPECT_EQ(printed.mid(before.size()), report::reportLines(page.page, "panel"));
+    EXPECT_FALSE(visibleWhilePrinting);
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_TRUE(preview.Memo1->lines().isEmpty());
+}
+
+TEST_F(PrintCommand, CancelPrintsNothingAndStillEmptiesTheMemo)
+{
+    fakes().printDialogAccepts = false;
+    runPrintCommand();
+    EXPECT_EQ(fakes().printDialogShown, 1);
+    EXPECT_TRUE(fakes().printed.isEmpty());
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_TRUE(preview.Memo1->lines().isEmpty());
+}
+
+TEST_F(PrintCommand, PrinterErrorKeepsTheTextHiddenForTheNextReport)
+{
+    fakes().printerFailure = "Printer is not currently printing";
+    runPrintCommand();
+    EXPECT_EQ(fakes().errorTexts(), QStringList { "Printer is not currently printing" });
+    EXPECT_FALSE(preview.isVisible());
+    const QStringList kept = preview.Memo1->lines();
+    EXPECT_EQ(kept, report::reportLines(page.page, "panel"));
+
+    report::showReport(preview, page.page, "panel");
+    EXPECT_EQ(preview.Memo1->lines().mid(0, kept.size()), kept);
+    EXPECT_EQ(preview.Memo1->lines().size(), 2 * kept.size());
+}
+
+TEST_F(PrintCommand, WithTheStartPagePrintsTheFooterAlone)
+{
+    testing_support::PageFixture start(10);
+    ui::dispatch([&] { report::printReport(preview, [&] { report::showReport(preview, start.page, "x"); }); });
+    ASSERT_EQ(fakes().printed.size(), 1);
+    EXPECT_EQ(fakes().printed[0].lines, report::footerLines());
+}
+
+} // namespace
