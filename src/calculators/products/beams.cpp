@@ -145,85 +145,36 @@ const ui::ControlDef kPage2Controls[] = {
     {.kind = Kind::Button, .name = "Button2", .text = "&Расчет", .bounds = {152, 336, 75, 25}, .tab = 4},
 };
 
-const BeamPageDef kPage4 = {
-    "abcPage4", "Двутавры стальные горячекатанные", kPage4Controls, Page4::kTable,
-    "RadioGroup5", "ComboBox4", "Label18", "Edit7", "Label19", "Label20", "Edit8", "Label21", "Button8", "Button9",
-};
+const OneListNames kNames4 = {"abcPage4", "RadioGroup5", "Label17", "ComboBox4", "Label18", "Edit7", "Label19",
+                              "GroupBox4", "Label20", "Edit8", "Label21", "Button9", "Button8"};
+const OneListNames kNames5 = {"abcPage5", "RadioGroup6", "Label22", "ComboBox5", "Label23", "Edit9", "Label24",
+                              "GroupBox5", "Label25", "Edit10", "Label26", "Button10", "Button11"};
+const OneListNames kNames2 = {"abcPage2", "RadioGroup1", "Label1", "ComboBox1", "Label2", "Edit1", "Label3",
+                              "GroupBox1", "Label4", "Edit2", "Label5", "Button2", "Button1"};
 
-const BeamPageDef kPage5 = {
-    "abcPage5", "Двутавры стальные горячекатанные с паралельными гранями полок", kPage5Controls, Page5::kTable,
-    "RadioGroup6", "ComboBox5", "Label23", "Edit9", "Label24", "Label25", "Edit10", "Label26", "Button11", "Button10",
-};
-
-const BeamPageDef kPage2 = {
-    "abcPage2", "Балки двутавровые стальные специальные", kPage2Controls, Page2::kTable,
-    "RadioGroup1", "ComboBox1", "Label2", "Edit1", "Label3", "Label4", "Edit2", "Label5", "Button1", "Button2",
-};
+// Beam pages clear the list to "Нет выбора", after setting the captions.
+constexpr OneListBehaviour kBeamBehaviour{kNoChoice, false};
 
 }  // namespace
 
-BeamPage::BeamPage(Shell& shell, QWidget* parent, const BeamPageDef& def)
-    : ui::TabcPage(parent), m_shell(shell), m_def(def)
+Page4::Page4(Shell& shell, QWidget* parent)
+    : OneListPage(shell, parent, kNames4, kPage4Controls, kTable, "Двутавры стальные горячекатанные", kBeamBehaviour)
 {
-    setObjectName(QString::fromUtf8(def.pageName));
-    ui::buildControls(this, def.controls);
-    modeGroup = ui::control<ui::TRadioGroup>(this, def.modeGroup);
-    sizeList = ui::control<ui::TComboBox>(this, def.sizeList);
-    inputCaption = ui::control<ui::TLabel>(this, def.inputCaption);
-    input = ui::control<ui::TEdit>(this, def.input);
-    inputUnit = ui::control<ui::TLabel>(this, def.inputUnit);
-    resultCaption = ui::control<ui::TLabel>(this, def.resultCaption);
-    result = ui::control<ui::TEdit>(this, def.result);
-    resultUnit = ui::control<ui::TLabel>(this, def.resultUnit);
-    clearButton = ui::control<ui::TButton>(this, def.clearButton);
-    computeButton = ui::control<ui::TButton>(this, def.computeButton);
+    bind(this, &Page4::abcPage4MouseMove, &Page4::RadioGroup5Click, &Page4::Button8Click, &Page4::Button9Click);
 }
 
-void BeamPage::hover() { announce(m_shell, QString::fromUtf8(m_def.product)); }
-
-void BeamPage::switchMode()
+Page5::Page5(Shell& shell, QWidget* parent)
+    : OneListPage(shell, parent, kNames5, kPage5Controls, kTable,
+                  "Двутавры стальные горячекатанные с паралельными гранями полок", kBeamBehaviour)
 {
-    setModeCaptions(modeGroup->itemIndex(), {{inputCaption, "Длина:", "Масса:"},
-                                             {inputUnit, "метр (ов)", "килограмм (ов)"},
-                                             {resultCaption, "Масса:", "Длина:"},
-                                             {resultUnit, "килограмм (ов)", "метр (ов)"}});
-    clearButton->click();
+    bind(this, &Page5::abcPage5MouseMove, &Page5::RadioGroup6Click, &Page5::Button11Click, &Page5::Button10Click);
 }
 
-void BeamPage::clear()
+Page2::Page2(Shell& shell, QWidget* parent)
+    : OneListPage(shell, parent, kNames2, kPage2Controls, kTable, "Балки двутавровые стальные специальные",
+                  kBeamBehaviour)
 {
-    sizeList->setText(QString::fromUtf8(kNoChoice));
-    result->setText(QString());
-    input->setText(QStringLiteral("1"));
-}
-
-void BeamPage::compute()
-{
-    computeByTable(modeGroup->itemIndex(), sizeList, m_def.table, input, result, QString::fromUtf8(kNoChoice));
-}
-
-Page4::Page4(Shell& shell, QWidget* parent) : BeamPage(shell, parent, kPage4)
-{
-    OnMouseMove = [this] { abcPage4MouseMove(); };
-    modeGroup->OnClick = [this] { RadioGroup5Click(); };
-    clearButton->OnClick = [this] { Button8Click(); };
-    computeButton->OnClick = [this] { Button9Click(); };
-}
-
-Page5::Page5(Shell& shell, QWidget* parent) : BeamPage(shell, parent, kPage5)
-{
-    OnMouseMove = [this] { abcPage5MouseMove(); };
-    modeGroup->OnClick = [this] { RadioGroup6Click(); };
-    clearButton->OnClick = [this] { Button11Click(); };
-    computeButton->OnClick = [this] { Button10Click(); };
-}
-
-Page2::Page2(Shell& shell, QWidget* parent) : BeamPage(shell, parent, kPage2)
-{
-    OnMouseMove = [this] { abcPage2MouseMove(); };
-    modeGroup->OnClick = [this] { RadioGroup1Click(); };
-    clearButton->OnClick = [this] { Button1Click(); };
-    computeButton->OnClick = [this] { Button2Click(); };
+    bind(this, &Page2::abcPage2MouseMove, &Page2::RadioGroup1Click, &Page2::Button1Click, &Page2::Button2Click);
 }
 
 ui::TabcPage* makePage2(Shell& shell, QWidget* parent) { return new Page2(shell, parent); }

@@ -1,60 +1,12 @@
 #pragma once
 // Pages 4, 5 and 2: hot-rolled, parallel-flange and special I-beams. One page
 // kind, configured by the page's controls, table and product name.
-#include "calculators/page_pattern.h"
-#include "ui/form.h"
+#include "calculators/one_list_page.h"
 
 namespace calc {
 
-// What sets one I-beam page apart from its twins.
-struct BeamPageDef {
-    const char* pageName;
-    const char* product;  // the status line after "Текущий расчет: "
-    std::span<const ui::ControlDef> controls;
-    std::span<const Factor> table;
-    // Form names of the controls by their role.
-    const char* modeGroup;
-    const char* sizeList;
-    const char* inputCaption;
-    const char* input;
-    const char* inputUnit;
-    const char* resultCaption;
-    const char* result;
-    const char* resultUnit;
-    const char* clearButton;
-    const char* computeButton;
-};
-
-// The shared body of the three pages; the named handlers below call it.
-class BeamPage : public ui::TabcPage {
-    Q_OBJECT
-public:
-    ui::TRadioGroup* modeGroup;
-    ui::TComboBox* sizeList;
-    ui::TLabel* inputCaption;
-    ui::TEdit* input;
-    ui::TLabel* inputUnit;
-    ui::TLabel* resultCaption;
-    ui::TEdit* result;
-    ui::TLabel* resultUnit;
-    ui::TButton* clearButton;
-    ui::TButton* computeButton;
-
-protected:
-    BeamPage(Shell& shell, QWidget* parent, const BeamPageDef& def);
-
-    void hover();
-    void switchMode();
-    void clear();
-    void compute();
-
-private:
-    Shell& m_shell;
-    const BeamPageDef& m_def;
-};
-
 // Page 4: hot-rolled I-beams.
-class Page4 : public BeamPage {
+class Page4 : public OneListPage {
     Q_OBJECT
 public:
     Page4(Shell& shell, QWidget* parent);
@@ -66,7 +18,7 @@ public:
 };
 
 // Page 5: hot-rolled I-beams with parallel flange faces.
-class Page5 : public BeamPage {
+class Page5 : public OneListPage {
     Q_OBJECT
 public:
     Page5(Shell& shell, QWidget* parent);
@@ -78,7 +30,7 @@ public:
 };
 
 // Page 2: special I-beams.
-class Page2 : public BeamPage {
+class Page2 : public OneListPage {
     Q_OBJECT
 public:
     Page2(Shell& shell, QWidget* parent);

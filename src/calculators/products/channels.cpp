@@ -98,94 +98,38 @@ const OneListNames kNames16 = {"abcPage16", "RadioGroup16", "Label77", "ComboBox
 const OneListNames kNames17 = {"abcPage17", "RadioGroup17", "Label82", "ComboBox17", "Label83", "Edit31", "Label84",
     "GroupBox16", "Label85", "Edit32", "Label86", "Button33", "Button34"};
 
+// Channel pages clear the list to "Не выбрано" and clear before the captions.
+constexpr OneListBehaviour kChannelBehaviour{kNotChosen, true};
+
 }  // namespace
-
-OneListPage::OneListPage(Shell& shell, QWidget* parent, const OneListNames& names,
-    std::span<const ui::ControlDef> controls, std::span<const Factor> table, const char* product)
-    : ui::TabcPage(parent)
-    , m_shell(shell)
-    , m_table(table)
-    , m_product(product)
-{
-    setObjectName(QString::fromUtf8(names.page));
-    ui::buildControls(this, controls);
-    modeGroup = ui::control<ui::TRadioGroup>(this, names.modeGroup);
-    sizeList = ui::control<ui::TComboBox>(this, names.sizeList);
-    inputCaption = ui::control<ui::TLabel>(this, names.inputCaption);
-    input = ui::control<ui::TEdit>(this, names.input);
-    inputUnit = ui::control<ui::TLabel>(this, names.inputUnit);
-    resultCaption = ui::control<ui::TLabel>(this, names.resultCaption);
-    result = ui::control<ui::TEdit>(this, names.result);
-    resultUnit = ui::control<ui::TLabel>(this, names.resultUnit);
-    computeButton = ui::control<ui::TButton>(this, names.compute);
-    clearButton = ui::control<ui::TButton>(this, names.clear);
-}
-
-void OneListPage::hover()
-{
-    announce(m_shell, QString::fromUtf8(m_product));
-}
-
-void OneListPage::switchMode()
-{
-    clearButton->click();
-    setModeCaptions(modeGroup->itemIndex(), {{inputCaption, "Длина:", "Масса:"},
-                                             {inputUnit, "метр (ов)", "килограмм (ов)"},
-                                             {resultCaption, "Масса:", "Длина:"},
-                                             {resultUnit, "килограмм (ов)", "метр (ов)"}});
-}
-
-void OneListPage::clear()
-{
-    sizeList->setText(QString::fromUtf8(kNotChosen));
-    input->setText(QStringLiteral("1"));
-    result->setText(QString());
-}
-
-void OneListPage::compute()
-{
-    computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result, QString::fromUtf8(kNoChoice));
-}
 
 Page13::Page13(Shell& shell, QWidget* parent)
     : OneListPage(shell, parent, kNames13, channelControls(kNames13, sizeItems(kNotChosen, kSlopedFlanges)),
-        kSlopedFlanges, "Швеллер с уклоном внутренних граней полок")
+        kSlopedFlanges, "Швеллер с уклоном внутренних граней полок", kChannelBehaviour)
 {
-    OnMouseMove = [this] { abcPage13MouseMove(); };
-    modeGroup->OnClick = [this] { RadioGroup14Click(); };
-    clearButton->OnClick = [this] { Button28Click(); };
-    computeButton->OnClick = [this] { Button27Click(); };
+    bind(this, &Page13::abcPage13MouseMove, &Page13::RadioGroup14Click, &Page13::Button28Click, &Page13::Button27Click);
 }
 
 Page15::Page15(Shell& shell, QWidget* parent)
     : OneListPage(shell, parent, kNames15,
         channelControls(kNames15, suffixed(sizeItems(kNotChosen, kSlopedFlanges), "П")), kSlopedFlanges,
-        "Швеллер с паралельными гранями полок")
+        "Швеллер с паралельными гранями полок", kChannelBehaviour)
 {
-    OnMouseMove = [this] { abcPage15MouseMove(); };
-    modeGroup->OnClick = [this] { RadioGroup15Click(); };
-    clearButton->OnClick = [this] { Button30Click(); };
-    computeButton->OnClick = [this] { Button29Click(); };
+    bind(this, &Page15::abcPage15MouseMove, &Page15::RadioGroup15Click, &Page15::Button30Click, &Page15::Button29Click);
 }
 
 Page16::Page16(Shell& shell, QWidget* parent)
     : OneListPage(shell, parent, kNames16, channelControls(kNames16, sizeItems(kNotChosen, kMotorVehicle)),
-        kMotorVehicle, "Швеллер специальные для автомобилестроения")
+        kMotorVehicle, "Швеллер специальные для автомобилестроения", kChannelBehaviour)
 {
-    OnMouseMove = [this] { abcPage16MouseMove(); };
-    modeGroup->OnClick = [this] { RadioGroup16Click(); };
-    clearButton->OnClick = [this] { Button32Click(); };
-    computeButton->OnClick = [this] { Button31Click(); };
+    bind(this, &Page16::abcPage16MouseMove, &Page16::RadioGroup16Click, &Page16::Button32Click, &Page16::Button31Click);
 }
 
 Page17::Page17(Shell& shell, QWidget* parent)
     : OneListPage(shell, parent, kNames17, channelControls(kNames17, sizeItems(kNotChosen, kRailwayCar)), kRailwayCar,
-        "Швеллер специальные для вогоностроения")
+        "Швеллер специальные для вогоностроения", kChannelBehaviour)
 {
-    OnMouseMove = [this] { abcPage17MouseMove(); };
-    modeGroup->OnClick = [this] { RadioGroup17Click(); };
-    clearButton->OnClick = [this] { Button34Click(); };
-    computeButton->OnClick = [this] { Button33Click(); };
+    bind(this, &Page17::abcPage17MouseMove, &Page17::RadioGroup17Click, &Page17::Button34Click, &Page17::Button33Click);
 }
 
 ui::TabcPage* makePage13(Shell& shell, QWidget* parent)

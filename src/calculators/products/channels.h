@@ -1,11 +1,7 @@
 #pragma once
 // Channel pages 13, 15, 16 and 17: one-list pages whose mode switch clears
 // first and whose clear writes the placeholder item's text.
-#include "calculators/page_pattern.h"
-#include "ui/form.h"
-
-#include <span>
-#include <vector>
+#include "calculators/one_list_page.h"
 
 namespace calc {
 
@@ -14,55 +10,6 @@ namespace calc {
 extern const Factor kSlopedFlanges[22];
 extern const Factor kMotorVehicle[4];
 extern const Factor kRailwayCar[10];
-
-// The form names of a one-list page's controls, in the order of its layout.
-struct OneListNames {
-    const char* page;
-    const char* modeGroup;
-    const char* sizeCaption;
-    const char* sizeList;
-    const char* inputCaption;
-    const char* input;
-    const char* inputUnit;
-    const char* resultGroup;
-    const char* resultCaption;
-    const char* result;
-    const char* resultUnit;
-    const char* compute;
-    const char* clear;
-};
-
-// A one-list page computing mass from length and length from mass: the mode
-// switch runs the clear first and sets the captions after; the clear writes
-// "Не выбрано" to the list, "1" to the input and empties the result.
-class OneListPage : public ui::TabcPage {
-    Q_OBJECT
-public:
-    OneListPage(Shell& shell, QWidget* parent, const OneListNames& names, std::span<const ui::ControlDef> controls,
-        std::span<const Factor> table, const char* product);
-
-    ui::TRadioGroup* modeGroup;
-    ui::TComboBox* sizeList;
-    ui::TLabel* inputCaption;
-    ui::TEdit* input;
-    ui::TLabel* inputUnit;
-    ui::TLabel* resultCaption;
-    ui::TEdit* result;
-    ui::TLabel* resultUnit;
-    ui::TButton* computeButton;
-    ui::TButton* clearButton;
-
-protected:
-    void hover();
-    void switchMode();
-    void clear();
-    void compute();
-
-private:
-    Shell& m_shell;
-    std::span<const Factor> m_table;
-    const char* m_product;
-};
 
 class Page13 : public OneListPage {
 public:

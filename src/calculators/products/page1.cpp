@@ -37,55 +37,19 @@ const ui::ControlDef kControls[] = {
 
 }  // namespace
 
-Page1::Page1(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(shell)
-{
-    setObjectName(QStringLiteral("abcPage1"));
-    ui::buildControls(this, kControls);
-    RadioGroup2 = ui::control<ui::TRadioGroup>(this, "RadioGroup2");
-    Label6 = ui::control<ui::TLabel>(this, "Label6");
-    ComboBox2 = ui::control<ui::TComboBox>(this, "ComboBox2");
-    Label8 = ui::control<ui::TLabel>(this, "Label8");
-    Edit3 = ui::control<ui::TEdit>(this, "Edit3");
-    Label9 = ui::control<ui::TLabel>(this, "Label9");
-    GroupBox2 = ui::control<ui::TGroupBox>(this, "GroupBox2");
-    Label10 = ui::control<ui::TLabel>(this, "Label10");
-    Edit4 = ui::control<ui::TEdit>(this, "Edit4");
-    Label11 = ui::control<ui::TLabel>(this, "Label11");
-    Button3 = ui::control<ui::TButton>(this, "Button3");
-    Button4 = ui::control<ui::TButton>(this, "Button4");
+const OneListNames kNames1 = {"abcPage1", "RadioGroup2", "Label6", "ComboBox2", "Label8", "Edit3", "Label9",
+                              "GroupBox2", "Label10", "Edit4", "Label11", "Button4", "Button3"};
 
-    OnMouseMove = [this] { abcPage1MouseMove(); };
-    RadioGroup2->OnClick = [this] { RadioGroup2Click(); };
-    Button3->OnClick = [this] { Button3Click(); };
-    Button4->OnClick = [this] { Button4Click(); };
+Page1::Page1(Shell& shell, QWidget* parent)
+    : OneListPage(shell, parent, kNames1, kControls, kTable, "Двутавры дополнительной серии (Д)", {kNoChoice, false})
+{
+    bind(this, &Page1::abcPage1MouseMove, &Page1::RadioGroup2Click, &Page1::Button3Click, &Page1::Button4Click);
 }
 
 void Page1::abcPage1MouseMove()
 {
-    m_shell.setStatusText(QStringLiteral("Текущий расчет: Двутавры дополнительной серии (Д)"));
-    m_shell.setReportButtonEnabled(true);
-    m_shell.setReportMenuEnabled(true);
-}
-
-void Page1::RadioGroup2Click()
-{
-    setModeCaptions(RadioGroup2->itemIndex(), {{Label8, "Длина:", "Масса:"},
-                                               {Label9, "метр (ов)", "килограмм (ов)"},
-                                               {Label10, "Масса:", "Длина:"},
-                                               {Label11, "килограмм (ов)", "метр (ов)"}});
-    Button3->click();
-}
-
-void Page1::Button3Click()
-{
-    ComboBox2->setText(QString::fromUtf8(kNoChoice));
-    Edit4->setText(QString());
-    Edit3->setText(QStringLiteral("1"));
-}
-
-void Page1::Button4Click()
-{
-    computeByTable(RadioGroup2->itemIndex(), ComboBox2, kTable, Edit3, Edit4, QString::fromUtf8(kNoChoice));
+    hover();
+    shell().setReportMenuEnabled(true);
 }
 
 ui::TabcPage* makePage1(Shell& shell, QWidget* parent) { return new Page1(shell, parent); }

@@ -90,12 +90,10 @@ const ui::ControlDef kControls6[] = {
 }  // namespace
 
 Page11::Page11(Shell& shell, QWidget* parent)
-    : OneListPage(shell, parent, kNames11, kControls11, kTable, "Арматура")
+    : OneListPage(shell, parent, kNames11, kControls11, kTable, "Арматура", {kNotChosen, true})
 {
-    OnMouseMove = [this] { abcPage11MouseMove(); };
-    modeGroup->OnClick = [this] { RadioGroup11Click(); };
-    clearButton->OnClick = [this] { Button22Click(); };
-    computeButton->OnClick = [this] { Button21Click(); };
+    bind(this, &Page11::abcPage11MouseMove, &Page11::RadioGroup11Click, &Page11::Button22Click,
+         &Page11::Button21Click);
 }
 
 Page6::Page6(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(shell)
