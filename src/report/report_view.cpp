@@ -7,23 +7,6 @@
 
 namespace report {
 
-namespace {
-
-// Appends lines below the memo's text. An empty memo takes them as its whole
-// text, so that a leading empty line is not lost in the empty first line.
-void appendLines(ui::TMemo& memo, const QStringList& lines)
-{
-    if (lines.isEmpty())
-        return;
-    if (memo.document()->isEmpty()) {
-        memo.setPlainText(lines.join(QLatin1Char('\n')));
-        return;
-    }
-    for (const QString& line : lines)
-        memo.appendLine(line);
-}
-
-} // namespace
 
 QStringList footerLines()
 {
@@ -42,7 +25,7 @@ QStringList reportLines(const QWidget* activePage, const QString& statusPanel0)
 
 void showReport(TForm2& preview, const QWidget* activePage, const QString& statusPanel0)
 {
-    appendLines(*preview.Memo1, reportLines(activePage, statusPanel0));
+    preview.Memo1->appendLines(reportLines(activePage, statusPanel0));
     preview.showPreview();
 }
 

@@ -318,7 +318,17 @@ QStringList TMemo::lines() const
     return toPlainText().split(QLatin1Char('\n'));
 }
 
-void TMemo::appendLine(const QString& line) { appendPlainText(line); }
+void TMemo::appendLines(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    if (document()->isEmpty()) {
+        setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    for (const QString& line : lines)
+        appendPlainText(line);
+}
 
 QStringList TMemo::visualLines() const
 {

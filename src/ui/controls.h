@@ -162,7 +162,9 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent = nullptr);
     QStringList lines() const;
-    void appendLine(const QString& line);
+    // Appends lines below the text; an empty memo takes them as its whole
+    // text, so a leading empty line is kept.
+    void appendLines(const QStringList& lines);
     void clearLines() { clear(); }
     // The lines as shown, each wrapped line split into its visual pieces.
     QStringList visualLines() const;

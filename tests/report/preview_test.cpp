@@ -153,7 +153,7 @@ protected:
 TEST_F(PrintCommand, PrintsEarlierTextThenTheNewReportAndClosesThePreview)
 {
     report::showReport(preview, page.page, "earlier");
-    preview.Memo1->appendLine("правка");
+    preview.Memo1->appendLines({"правка"});
     const QStringList before = preview.Memo1->lines();
     bool visibleWhilePrinting = true;
     fakes().onPrint = [&] { visibleWhilePrinting = preview.isVisible(); };

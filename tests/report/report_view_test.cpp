@@ -100,7 +100,7 @@ TEST_F(ReportView, PagesWithoutABlockGiveTheFooterAlone)
 TEST_F(ReportView, ASecondReportIsAppendedBelowTheFirstAndTheUsersText)
 {
     testing_support::PageFixture f(1);
-    preview.Memo1->appendLine("мои заметки");
+    preview.Memo1->appendLines({"мои заметки"});
     report::showReport(preview, f.page, "a");
     const QStringList once = preview.Memo1->lines();
     report::showReport(preview, f.page, "b");

@@ -236,14 +236,14 @@ TEST(Memo, VisualLinesSplitAWrappedLine)
     ui::TMemo memo;
     memo.resize(120, 200);
     memo.show();
-    memo.appendLine("short");
-    memo.appendLine("");
-    memo.appendLine("a rather long line of words that cannot fit in the narrow memo");
+    memo.appendLines({"", "short"});
+    memo.appendLines({"", "a rather long line of words that cannot fit in the narrow memo"});
+    EXPECT_EQ(memo.lines().mid(0, 3), QStringList({"", "short", ""}));
     const QStringList pieces = memo.visualLines();
-    ASSERT_GT(pieces.size(), 3);
-    EXPECT_EQ(pieces[0], "short");
-    EXPECT_EQ(pieces[1], "");
-    EXPECT_EQ(pieces.mid(2).join(' '), "a rather long line of words that cannot fit in the narrow memo");
+    ASSERT_GT(pieces.size(), 4);
+    EXPECT_EQ(pieces[1], "short");
+    EXPECT_EQ(pieces[2], "");
+    EXPECT_EQ(pieces.mid(3).join(' '), "a rather long line of words that cannot fit in the narrow memo");
 }
 
 }  // namespace
