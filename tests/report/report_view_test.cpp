@@ -15,7 +15,7 @@ const QString kHover = QStringLiteral("Текущий расчет: Двутав
 QStringList footer()
 {
     return { "Отчет составлен программой Торвенк 5.0", "Спасибо за пользование программой!",
-        "Автор программы: Отдел информационных технологий ВМР, 2004-2026", "www.vmr-torvenk.ru, 2004-2026" };
+        "Автор программы: Отдел информационных технологий ВМР, 2004-2026", "www.velmar.example/torvenk, 2004-2026" };
 }
 
 // A stand-in for a page that is not built yet: labels, lists and edits under
