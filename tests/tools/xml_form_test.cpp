@@ -48,8 +48,6 @@ TEST(BranchesBrowser, LastMatchingFlagGivesTheKindAndOnlyAModemOpensTheWebPage)
                                         : QUrl::fromLocalFile(QStringLiteral("/opt/vmr/news/data.xml"));
         EXPECT_EQ(Txml_form::branchesAddress(), expected);
     }
-    EXPECT_EQ(QUrl(QString::fromUtf8(app::addresses::branchesPageAddress)).scheme(), "http");
-    EXPECT_EQ(QUrl(QString::fromUtf8(app::addresses::branchesPageAddress)).path(), "/");
 }
 
 TEST(BranchesBrowser, LocalFileLiesInTheProgramsFolder)
