@@ -1,22 +1,50 @@
 #include "app/program.h"
 
+#include "app/TForm5.h"
+#include "platform/services.h"
+#include "report/TForm2.h"
+#include "tools/TAboutBox.h"
+#include "tools/Txml_form.h"
 #include "ui/dispatch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMainWindow>
-
-class TForm5 : public QMainWindow {};
 
 namespace app {
 
+QString titleFromProgramPath(const QString& path)
+{
+    QString name = QFileInfo(path).fileName();
+    name = name.left(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
 Program::Program() = default;
-Program::~Program() = default;
+
+Program::~Program()
+{
+    // The windows go in the reverse order of their creation.
+    m_xmlForm.reset();
+    m_form2.reset();
+    m_aboutBox.reset();
+    m_form5.reset();
+}
 
 void Program::start()
 {
-    ui::setApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    const QString title = titleFromProgramPath(platform::services().programPath());
+    ui::setApplicationTitle(title);
+    QCoreApplication::setApplicationName(title);
+
     m_form5 = std::make_unique<TForm5>();
+    m_aboutBox = std::make_unique<TAboutBox>();
+    m_form2 = std::make_unique<TForm2>();
+    m_xmlForm = std::make_unique<Txml_form>();
+    m_form5->setCompanions(m_aboutBox.get(), m_form2.get(), m_xmlForm.get());
+
+    m_form5->centre();
     m_form5->show();
 }
 

@@ -10,16 +10,29 @@ class Txml_form;
 
 namespace app {
 
+// The application's title from the program file's path: the name before its
+// first dot, every letter after the first in lower case.
+QString titleFromProgramPath(const QString& path);
+
 class Program {
 public:
     Program();
     ~Program();
-    // Creates the windows as the program does and shows the main window.
+    // Sets the application's title, creates the four windows in order (main
+    // window, about box, preview, branch-offices browser) and shows the main
+    // window centred with the start page. The event loop is the caller's.
     void start();
+
     TForm5* Form5() const { return m_form5.get(); }
+    TAboutBox* AboutBox() const { return m_aboutBox.get(); }
+    TForm2* Form2() const { return m_form2.get(); }
+    Txml_form* Xml_form() const { return m_xmlForm.get(); }
 
 private:
     std::unique_ptr<TForm5> m_form5;
+    std::unique_ptr<TAboutBox> m_aboutBox;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<Txml_form> m_xmlForm;
 };
 
 }  // namespace app

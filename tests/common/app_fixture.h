@@ -1,0 +1,88 @@
+#pragma once
+// The whole program, started as the program block starts it: the four windows
+// created in order and the main window shown with the start page.
+#include "app/TForm5.h"
+#include "app/navigation.h"
+#include "app/page_host.h"
+#include "app/program.h"
+#include "report/TForm2.h"
+#include "tools/TAboutBox.h"
+#include "tools/Txml_form.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <memory>
+
+namespace testing_support {
+
+class AppFixture {
+public:
+    AppFixture()
+    {
+        program = std::make_unique<app::Program>();
+        program->start();
+        form = program->Form5();
+        (void)QTest::qWaitForWindowExposed(form);
+    }
+    ~AppFixture()
+    {
+        // Leave no hidden modal state or running tray animation behind.
+        program.reset();
+    }
+
+    TForm5& main() const { return *form; }
+    TForm2& preview() const { return *program->Form2(); }
+    app::TabcAnimationFrame& host() const { return *form->abcAnimationFrame1; }
+    ui::TabcPage* activePage() const { return form->abcAnimationFrame1->activePage(); }
+    int activePageNumber() const { return form->abcAnimationFrame1->activePageNumber(); }
+
+    QString panel0() const { return form->StatusPanel0->text(); }
+    QString panel1() const { return form->StatusPanel1->text(); }
+
+    // A control of page `number` (built on first use) by its form name.
+    template <class T>
+    T* control(int number, const char* name) const
+    {
+        return ui::control<T>(form->abcAnimationFrame1->page(number), name);
+    }
+    // A frame widget of the main window by its objectName.
+    template <class T>
+    T* frame(const char* name) const
+    {
+        return form->findChild<T*>(QString::fromUtf8(name));
+    }
+
+    // A user's click on a product-list item of either side panel; puts the
+    // page switch at its end.
+    bool clickItem(const char* list, const QString& caption)
+    {
+        bool done = form->PageControl1->clickItem(QString::fromUtf8(list), caption) ||
+                    form->PageControl2->clickItem(QString::fromUtf8(list), caption);
+        form->abcAnimationFrame1->finishAnimation();
+        return done;
+    }
+
+    // The mouse moving over `w` at `pos` (a real move event, as the pointer makes).
+    static void moveMouse(QWidget* w, QPoint pos = QPoint(6, 6))
+    {
+        QTest::mouseMove(w, pos);
+        QMouseEvent move(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    // The mouse moving over the active page's own surface.
+    void hoverActivePage() { moveMouse(activePage(), QPoint(3, 3)); }
+
+    // A menu item chosen by the user.
+    static void choose(QAction* item) { item->trigger(); }
+
+    std::unique_ptr<app::Program> program;
+    TForm5* form = nullptr;
+};
+
+}  // namespace testing_support
