@@ -3,8 +3,11 @@
 // process of this program, several times, alternating; medians are compared.
 //
 //   startup_bench [runs]           compare (default 7 runs of each)
-//   startup_bench --child program  one start of the program, prints "ms kb"
-//   startup_bench --child empty    one start of an empty main window
+//   startup_bench --child program [t0]  one start of the program, prints "ms kb"
+//   startup_bench --child empty [t0]    one start of an empty main window
+// t0 is the parent's monotonic clock in ns just before it starts the child, so
+// the time counts the whole start: process creation, loading the libraries,
+// building and showing the windows, until the event loop is idle.
 #include "app/program.h"
 
 #include <QApplication>
@@ -28,7 +31,8 @@ using Clock = std::chrono::steady_clock;
 // Runs one start in this process and prints its time and peak memory.
 int child(const char* variant, int argc, char** argv)
 {
-    const Clock::time_point begin = Clock::now();
+    const Clock::time_point begin =
+        argc >= 4 ? Clock::time_point(Clock::duration(std::strtoll(argv[3], nullptr, 10))) : Clock::now();
     QApplication qapp(argc, argv);
     std::unique_ptr<app::Program> program;
     std::unique_ptr<QMainWindow> empty;
@@ -57,7 +61,8 @@ struct Sample {
 
 bool runChild(const std::string& self, const char* variant, Sample& out)
 {
-    const std::string cmd = "'" + self + "' --child " + variant;
+    const long long t0 = std::chrono::duration_cast<Clock::duration>(Clock::now().time_since_epoch()).count();
+    const std::string cmd = "exec '" + self + "' --child " + variant + " " + std::to_string(t0);
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe)
         return false;

@@ -4,6 +4,8 @@
 
 int main(int argc, char** argv)
 {
+    // The branches browser (Qt WebEngine, loaded on demand) needs shared GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app::Program program;
     program.start();

@@ -133,7 +133,7 @@ ButtonList::ButtonList(const QString& name, bool kept, QWidget* parent)
 void ButtonList::addItem(const QString& caption, int page)
 {
     m_items.append({ caption, page });
-    layoutItems();
+    m_layoutDirty = true;
     update();
 }
 
@@ -147,11 +147,13 @@ int ButtonList::indexOf(const QString& caption) const
 
 QRect ButtonList::itemRect(int index) const
 {
+    ensureLayout();
     return index >= 0 && index < m_rects.size() ? m_rects[index] : QRect();
 }
 
 int ButtonList::itemAt(const QPoint& pos) const
 {
+    ensureLayout();
     for (int i = 0; i < m_rects.size(); ++i)
         if (m_rects[i].contains(pos))
             return i;
@@ -163,9 +165,13 @@ int ButtonList::textFlags() const
     return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | (m_showAccel ? Qt::TextShowMnemonic : 0);
 }
 
-// Items stacked from the top, each as high as its wrapped caption.
-void ButtonList::layoutItems()
+// Items stacked from the top, each as high as its wrapped caption; laid out
+// when first needed, so lists never shown cost nothing at start.
+void ButtonList::ensureLayout() const
 {
+    if (!m_layoutDirty)
+        return;
+    m_layoutDirty = false;
     m_rects.clear();
     const QFontMetrics metrics(font());
     const int textWidth = qMax(1, width() - 2 * kItemPadding);
@@ -180,6 +186,7 @@ void ButtonList::layoutItems()
 
 void ButtonList::paintEvent(QPaintEvent*)
 {
+    ensureLayout();
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, qMax(1, height()));
     gradient.setColorAt(0, kTeal);
@@ -243,7 +250,7 @@ void ButtonList::leaveEvent(QEvent* event)
 void ButtonList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layoutItems();
+    m_layoutDirty = true;
 }
 
 bool ButtonList::event(QEvent* event)

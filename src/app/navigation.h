@@ -64,12 +64,13 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void layoutItems();
+    void ensureLayout() const;
     void setHover(int index);
     int textFlags() const;
 
     QList<Item> m_items;
-    QList<QRect> m_rects;
+    mutable QList<QRect> m_rects;
+    mutable bool m_layoutDirty = true;
     bool m_kept;
     bool m_showAccel = false;
     bool m_flyOutHints = false;
