@@ -442,6 +442,9 @@ ProductPanel::ProductPanel(Side side, QWidget* parent)
     setObjectName(side == Left ? QStringLiteral("PageControl1") : QStringLiteral("PageControl2"));
     setTabPosition(side == Left ? QTabWidget::West : QTabWidget::East);
     setUsesScrollButtons(true);
+    // The narrow 8-point face lets the four tabs of the left panel fit its height.
+    tabBar()->setFont(itemFont());
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 6px 3px; }"));
     setMouseTracking(true);
     tabBar()->setMouseTracking(true);
     tabBar()->installEventFilter(this);

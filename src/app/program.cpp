@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
 
 namespace app {
 
@@ -37,6 +38,10 @@ void Program::start()
     const QString title = titleFromProgramPath(platform::services().programPath());
     ui::setApplicationTitle(title);
     QCoreApplication::setApplicationName(title);
+    // Where the forms' Windows faces are missing, the metric-compatible
+    // Liberation Sans keeps captions within the forms' bounds.
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
     m_form5 = std::make_unique<TForm5>();
     m_aboutBox = std::make_unique<TAboutBox>();

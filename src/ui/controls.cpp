@@ -13,8 +13,18 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
 void TLabel::setCaption(const QString& caption)
 {
-    if (caption != text())
+    if (caption != text()) {
         setText(caption);
+        fitCaption();
+    }
+}
+
+void TLabel::fitCaption()
+{
+    // Labels size themselves to their caption: a face wider than the form's
+    // never cuts a caption short.
+    if (!wordWrap() && sizeHint().width() > width())
+        resize(sizeHint().width(), height());
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -24,6 +24,8 @@ public:
     explicit TLabel(QWidget* parent = nullptr);
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+    // Widens the label when its caption needs more room than its bounds.
+    void fitCaption();
     Handler OnClick;
     int tag = 0;
 

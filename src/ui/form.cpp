@@ -79,6 +79,8 @@ void buildControls(QWidget* form, std::span<const ControlDef> defs)
         QWidget* w = create(d.kind, parent, d);
         w->setObjectName(QString::fromUtf8(d.name));
         w->setGeometry(d.bounds);
+        if (auto* label = qobject_cast<TLabel*>(w))
+            label->fitCaption();
         w->setVisible(d.visible);
         w->setEnabled(d.enabled);
         if (d.tab >= 0)
