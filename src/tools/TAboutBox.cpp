@@ -174,16 +174,18 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     Comments = new ui::TLabel(this);
     Comments->setObjectName(QStringLiteral("Comments"));
-    Comments->setCaption(QStringLiteral("Автор программы — Н. Р. Ветлугин"));
     Comments->setWordWrap(true);
+    Comments->setAlignment(Qt::AlignHCenter);
     Comments->setPalette(blue);
-    Comments->setGeometry(80, 368, 217, 14);
+    Comments->setGeometry(8, 360, 305, 14);
+    Comments->setCaption(QStringLiteral("Автор: отдел информационных технологий ВМР"));
 
     Rights = new ui::TLabel(this);
     Rights->setObjectName(QStringLiteral("Rights"));
-    Rights->setCaption(QStringLiteral("© 2001–2006 Все права защищены"));
+    Rights->setAlignment(Qt::AlignHCenter);
     Rights->setPalette(blue);
-    Rights->setGeometry(112, 384, 156, 14);
+    Rights->setGeometry(8, 380, 305, 14);
+    Rights->setCaption(QStringLiteral("© 2004–2026 Велмарская компания. Все права защищены"));
 
     OKButton = new ui::TButton(this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
