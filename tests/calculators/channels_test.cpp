@@ -1,6 +1,7 @@
 // Channel pages 13, 15, 16 and 17: tables, layout, mode switch, clear, compute.
 #include "calculators/products/channels.h"
 #include "common/fake_services.h"
+#include "common/page_checks.h"
 #include "common/page_fixture.h"
 
 #include <cmath>
@@ -9,6 +10,9 @@
 
 using testing_support::fakes;
 using testing_support::PageFixture;
+using testing_support::roundTo;
+using testing_support::tabSequence;
+using testing_support::u;
 
 namespace {
 
@@ -50,36 +54,7 @@ const ChannelPage& page(int number)
     throw std::logic_error("no such channel page");
 }
 
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
-// The order in which Tab visits the named controls (a control counts when it
-// or a widget inside it is next in the focus chain), starting at the first name.
-QStringList tabSequence(const QWidget* page, const QStringList& names)
-{
-    QList<const QWidget*> controls;
-    for (const QString& n : names)
-        controls << ui::findControl(page, n);
-    QStringList seen;
-    const QWidget* start = controls.first();
-    const QWidget* w = start;
-    do {
-        for (int k = 0; k < controls.size(); ++k)
-            if ((w == controls[k] || controls[k]->isAncestorOf(w)) && !seen.contains(names[k])
-                && (w->focusPolicy() & Qt::TabFocus))
-                seen << names[k];
-        w = w->nextInFocusChain();
-    } while (w && w != start);
-    return seen;
-}
-
-// The reciprocal rounded half up to five decimal places.
-long double roundedInverse(long double forward)
-{
-    return std::round(100000.0L / forward) / 100000.0L;
-}
 
 } // namespace
 
@@ -89,7 +64,7 @@ TEST(ChannelTables, EveryInverseIsTheReciprocalRoundedToFivePlaces)
     for (auto table : tables)
         for (const calc::Factor& row : table) {
             SCOPED_TRACE(row.label);
-            EXPECT_NEAR(double(roundedInverse(row.forward)), double(row.inverse), 1e-12);
+            EXPECT_NEAR(double(roundTo(1 / row.forward, 5)), double(row.inverse), 1e-12);
         }
 }
 

@@ -1,6 +1,7 @@
 // Reinforcing-bar page 11 and balls page 6: tables, layout, mode switch, clear, compute.
 #include "calculators/products/rebar_balls.h"
 #include "common/fake_services.h"
+#include "common/page_checks.h"
 #include "common/page_fixture.h"
 
 #include <cmath>
@@ -9,39 +10,13 @@
 
 using testing_support::fakes;
 using testing_support::PageFixture;
+using testing_support::roundTo;
+using testing_support::tabSequence;
+using testing_support::u;
 
 namespace {
 
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
-// The order in which Tab visits the named controls (a control counts when it
-// or a widget inside it is next in the focus chain), starting at the first name.
-QStringList tabSequence(const QWidget* page, const QStringList& names)
-{
-    QList<const QWidget*> controls;
-    for (const QString& n : names)
-        controls << ui::findControl(page, n);
-    QStringList seen;
-    const QWidget* start = controls.first();
-    const QWidget* w = start;
-    do {
-        for (int k = 0; k < controls.size(); ++k)
-            if ((w == controls[k] || controls[k]->isAncestorOf(w)) && !seen.contains(names[k])
-                && (w->focusPolicy() & Qt::TabFocus))
-                seen << names[k];
-        w = w->nextInFocusChain();
-    } while (w && w != start);
-    return seen;
-}
-
-long double roundTo(long double v, int places)
-{
-    const long double scale = std::pow(10.0L, places);
-    return std::round(v * scale) / scale;
-}
 
 long double diameter(const char* label)
 {
