@@ -3,9 +3,15 @@
 
 #include <QUrl>
 #include <QWebEngineView>
+#include <unistd.h>
 
 extern "C" Q_DECL_EXPORT QWidget* vmr_create_browser(QWidget* parent)
 {
+    // The browser engine ends the whole process when it starts as root with
+    // its sandbox on; as root it runs without it rather than taking the
+    // program down.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     auto* view = new QWebEngineView(parent);
     view->setObjectName(QStringLiteral("WebBrowser1"));
     return view;
