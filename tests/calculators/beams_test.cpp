@@ -193,7 +193,7 @@ TEST_P(BeamWorkedValues, Computes)
     EXPECT_TRUE(fakes().errorTexts().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Spec, BeamWorkedValues,
+INSTANTIATE_TEST_SUITE_P(Worked, BeamWorkedValues,
                          ::testing::Values(Worked{4, 0, 15, "2", "73"}, Worked{4, 0, 16, "2", "73"},
                                            Worked{4, 1, 15, "2", "0,0548"}, Worked{4, 1, 16, "2", "0,0548"},
                                            Worked{4, 0, 17, "10", "422"}, Worked{4, 1, 17, "10", "0,237"},

@@ -96,7 +96,7 @@ TEST_P(FiveSeriesWorked, Computes)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spec, FiveSeriesWorked,
+    Worked, FiveSeriesWorked,
     ::testing::Values(Worked{4, 0, 8, "1", "105,8"}, Worked{4, 0, 9, "1", "105,8"}, Worked{3, 0, 2, "1", "32,9"},
                       Worked{3, 0, 3, "1", "32,9"}, Worked{3, 1, 2, "1", "0,0304"}, Worked{3, 1, 3, "1", "0,0304"},
                       Worked{0, 0, 4, "1", "32"}, Worked{0, 1, 4, "1", "0,03125"}, Worked{0, 0, 17, "2", "211,062"},
