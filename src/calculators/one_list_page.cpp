@@ -21,14 +21,14 @@ OneListPage::OneListPage(Shell& shell, QWidget* parent, const OneListNames& name
     clearButton = ui::control<ui::TButton>(this, names.clear);
 }
 
-void OneListPage::hover() { announce(m_shell, QString::fromUtf8(m_product)); }
+void OneListPage::hover() { announce(m_shell, QString::fromUtf8(m_product), m_behaviour.enablesReportButton); }
 
 void OneListPage::setCaptions()
 {
     setModeCaptions(modeGroup->itemIndex(), {{inputCaption, "Длина:", "Масса:"},
-                                             {inputUnit, "метр (ов)", "килограмм (ов)"},
+                                             {inputUnit, m_behaviour.lengthUnit, "килограмм (ов)"},
                                              {resultCaption, "Масса:", "Длина:"},
-                                             {resultUnit, "килограмм (ов)", "метр (ов)"}});
+                                             {resultUnit, "килограмм (ов)", m_behaviour.lengthUnit}});
 }
 
 void OneListPage::switchMode()
@@ -44,14 +44,19 @@ void OneListPage::switchMode()
 
 void OneListPage::clear()
 {
-    sizeList->setText(QString::fromUtf8(m_behaviour.clearText));
+    if (m_behaviour.clearSelectsPlaceholder)
+        sizeList->setItemIndex(0);
+    else
+        sizeList->setText(QString::fromUtf8(m_behaviour.clearText));
     result->setText(QString());
     input->setText(QStringLiteral("1"));
 }
 
 void OneListPage::compute()
 {
-    computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result, QString::fromUtf8(kNoChoice));
+    computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result,
+                   QString::fromUtf8(m_behaviour.placeholderResult), QString::fromUtf8(m_behaviour.noneResult),
+                   m_behaviour.firstRowAt);
 }
 
 }  // namespace calc

@@ -44,9 +44,20 @@ QString productText(const ui::TEdit* input, Real factor, int precision)
 void computeByTable(int mode, const ui::TComboBox* list, std::span<const Factor> rows, const ui::TEdit* input,
                     ui::TEdit* result, const QString& noChoice, int firstRowAt)
 {
-    const int row = list->itemIndex() - firstRowAt;
-    if (list->itemIndex() < 0 || row < 0 || row >= int(rows.size())) {
-        result->setText(noChoice);
+    computeByTable(mode, list, rows, input, result, noChoice, noChoice, firstRowAt);
+}
+
+void computeByTable(int mode, const ui::TComboBox* list, std::span<const Factor> rows, const ui::TEdit* input,
+                    ui::TEdit* result, const QString& placeholderResult, const QString& noneResult, int firstRowAt)
+{
+    const int position = list->itemIndex();
+    const int row = position - firstRowAt;
+    if (position >= 0 && row < 0) {
+        result->setText(placeholderResult);
+        return;
+    }
+    if (position < 0 || row >= int(rows.size())) {
+        result->setText(noneResult);
         return;
     }
     result->setText(productText(input, factorFor(mode, rows[row])));

@@ -53,6 +53,12 @@ QString productText(const ui::TEdit* input, Real factor, int precision = 15);
 void computeByTable(int mode, const ui::TComboBox* list, std::span<const Factor> rows, const ui::TEdit* input,
                     ui::TEdit* result, const QString& noChoice, int firstRowAt = 1);
 
+// As above, with two outcomes when no row is chosen: a placeholder item chosen
+// (a position before `firstRowAt`) writes `placeholderResult`; no selection or
+// a position past the rows writes `noneResult`.
+void computeByTable(int mode, const ui::TComboBox* list, std::span<const Factor> rows, const ui::TEdit* input,
+                    ui::TEdit* result, const QString& placeholderResult, const QString& noneResult, int firstRowAt);
+
 // Dependent list: its items become "Нет выбора" followed by `sizes`; the
 // shown text stays and nothing is selected.
 void rebuildDependent(ui::TComboBox* list, const QStringList& sizes);
