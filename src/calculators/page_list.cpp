@@ -22,6 +22,7 @@ const Entry kPages[] = {
     {15, makePage15},
     {16, makePage16},
     {17, makePage17},
+    {24, makePage24},
     {30, makePage30},
     {31, makePage31},
     {60, makePage60},

@@ -20,6 +20,7 @@ ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
 ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
+ui::TabcPage* makePage24(Shell&, QWidget*);  // round bar
 ui::TabcPage* makePage30(Shell&, QWidget*);  // square rod
 ui::TabcPage* makePage31(Shell&, QWidget*);  // round rod
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
