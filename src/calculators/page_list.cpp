@@ -26,6 +26,7 @@ const Entry kPages[] = {
     {30, makePage30},
     {31, makePage31},
     {60, makePage60},
+    {61, makePage61},
 };
 
 }  // namespace
