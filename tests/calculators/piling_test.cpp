@@ -1,5 +1,5 @@
 // Larsen sheet piling page 61: table, layout, type choice, mode switch, clear, compute.
-#include "calculators/bar_rules.h"
+#include "calculators/bar_checks.h"
 #include "calculators/bars/piling.h"
 #include "common/fake_services.h"
 #include "common/page_checks.h"
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using bar_rules::scaled;
+using bar_checks::scaled;
 using testing_support::fakes;
 using testing_support::PageFixture;
 using testing_support::tabSequence;
@@ -156,24 +156,11 @@ TEST(PilingPage, LettersWithATypeChosenShowTheErrorAndKeepTheResult)
 TEST(PilingPage, ModeSwitchSetsTheCaptionsAndClears)
 {
     PageFixture f(61);
-    const char* labels[] = { "Label382", "Label381", "Label379", "Label380" };
-    const char* mode1[] = { "Масса:", "килограмм (ов)", "Длина:", "метр (ов)" };
-    const char* mode0[] = { "Длина:", "метр (ов)", "Масса:", "килограмм (ов)" };
+    const bar_checks::OneListControls page61 { 61, "RadioGroup60", "ComboBox80", "Edit130", "Edit129", "Button114",
+        "Button121", { "Label382", "Label381", "Label379", "Label380" } };
     for (int mode : { 1, 0 }) {
-        SCOPED_TRACE(mode);
-        f.pick("ComboBox80", 2);
-        f.type("Edit130", QStringLiteral("3"));
-        f.click("Button114");
-        f.chooseMode("RadioGroup60", mode);
-        for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(f.text(labels[k]), u(mode == 1 ? mode1[k] : mode0[k])) << labels[k];
-        EXPECT_EQ(f.text("ComboBox80"), u(" Ваш выбор"));
+        bar_checks::switchModeAndCheck(f, page61, mode, 2, "метр (ов)", " Ваш выбор", "Нет выбора");
         EXPECT_EQ(f.get<ui::TComboBox>("ComboBox80")->itemIndex(), -1);
-        EXPECT_EQ(dimensions(f), QStringList(4, u("Нет выбора")));
-        EXPECT_EQ(f.text("Edit130"), QStringLiteral("1"));
-        EXPECT_EQ(f.text("Edit129"), QString());
-        f.click("Button114");
-        EXPECT_EQ(f.text("Edit129"), u("Нет выбора"));
         EXPECT_EQ(dimensions(f), QStringList(4, u("Нет выбора")));
     }
     f.pick("ComboBox80", 0);

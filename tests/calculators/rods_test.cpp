@@ -1,5 +1,5 @@
 // Square and round rod pages 30 and 31: tables, layout, size change, mode switch, clear, compute.
-#include "calculators/bar_rules.h"
+#include "calculators/bar_checks.h"
 #include "calculators/bars/rods.h"
 #include "common/fake_services.h"
 #include "common/page_checks.h"
@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-using bar_rules::halfUp;
-using bar_rules::scaled;
-using bar_rules::tenths;
+using bar_checks::halfUp;
+using bar_checks::scaled;
+using bar_checks::tenths;
 using testing_support::fakes;
 using testing_support::PageFixture;
 using testing_support::tabSequence;
@@ -29,15 +29,9 @@ void expectRule(const calc::Factor& row, long long num, long long thousandthDen)
     EXPECT_EQ(scaled(row.inverse, 5), halfUp(100000000, mass));
 }
 
-struct RodPage {
-    int number;
-    const char *modes, *list, *input, *result, *compute, *clear;
-    const char* labels[4]; // input caption and unit, result caption and unit
-};
-
-const RodPage kSquare { 30, "RadioGroup29", "ComboBox38", "Edit58", "Edit59", "Button59", "Button60",
-    { "Label166", "Label167", "Label168", "Label169" } };
-const RodPage kRound { 31, "RadioGroup30", "ComboBox39", "Edit60", "Edit61", "Button61", "Button62",
+const bar_checks::OneListControls kSquare { 30, "RadioGroup29", "ComboBox38", "Edit58", "Edit59", "Button59",
+    "Button60", { "Label166", "Label167", "Label168", "Label169" } };
+const bar_checks::OneListControls kRound { 31, "RadioGroup30", "ComboBox39", "Edit60", "Edit61", "Button61", "Button62",
     { "Label172", "Label173", "Label174", "Label175" } };
 
 int positionOf(PageFixture& f, const char* list, const char* label)
@@ -79,7 +73,7 @@ TEST(RodPages, StartWithTheFormsTexts)
     for (const Case& c : { Case { 30, "Сторона квадрата:", 66, "200" }, Case { 31, "Диаметр круга:", 100, "270" } }) {
         SCOPED_TRACE(c.page);
         PageFixture f(c.page);
-        const RodPage& p = c.page == 30 ? kSquare : kRound;
+        const bar_checks::OneListControls& p = c.page == 30 ? kSquare : kRound;
         EXPECT_EQ(f.page->objectName(), QStringLiteral("abcPage%1").arg(c.page));
         auto* list = f.get<ui::TComboBox>(p.list);
         EXPECT_EQ(list->count(), c.items);
@@ -94,10 +88,10 @@ TEST(RodPages, StartWithTheFormsTexts)
             { p.list, "Не выбрано" },
             { p.input, "1" },
             { p.result, "" },
-            { p.labels[0], "Длина:" },
-            { p.labels[1], "метр (ов)" },
-            { p.labels[2], "Масса:" },
-            { p.labels[3], "килограммы" },
+            { p.captions[0], "Длина:" },
+            { p.captions[1], "метр (ов)" },
+            { p.captions[2], "Масса:" },
+            { p.captions[3], "килограммы" },
             { p.compute, "&Расчитать" },
             { p.clear, "&Очистить" },
         };
@@ -128,7 +122,7 @@ TEST(RodPages, HoverNamesTheProduct)
 TEST(RodPages, ComputeGivesTheTableValue)
 {
     struct Case {
-        const RodPage* page;
+        const bar_checks::OneListControls* page;
         int mode;
         const char* size;
         const char* input;
@@ -147,9 +141,9 @@ TEST(RodPages, ComputeGivesTheTableValue)
         { &kRound, 0, "87", "-1", "-46,64" },
     };
     for (const Case& c : cases) {
-        const RodPage& p = *c.page;
-        SCOPED_TRACE(testing::Message() << p.number << " mode " << c.mode << " " << c.size << " " << c.input);
-        PageFixture f(p.number);
+        const bar_checks::OneListControls& p = *c.page;
+        SCOPED_TRACE(testing::Message() << p.page << " mode " << c.mode << " " << c.size << " " << c.input);
+        PageFixture f(p.page);
         if (c.mode == 1)
             f.chooseMode(p.modes, 1);
         f.pick(p.list, positionOf(f, p.list, c.size));
@@ -162,9 +156,9 @@ TEST(RodPages, ComputeGivesTheTableValue)
 
 TEST(RodPages, NoSizeLeavesTheResultEmptyAndThePlaceholderSaysNotChosen)
 {
-    for (const RodPage* p : { &kSquare, &kRound }) {
-        SCOPED_TRACE(p->number);
-        PageFixture f(p->number);
+    for (const bar_checks::OneListControls* p : { &kSquare, &kRound }) {
+        SCOPED_TRACE(p->page);
+        PageFixture f(p->page);
         f.click(p->compute); // right after start
         EXPECT_EQ(f.text(p->result), QString());
 
@@ -218,24 +212,9 @@ TEST(RodPages, LettersWithASizeChosenShowTheErrorAndKeepTheResult)
 
 TEST(RodPages, ModeSwitchClearsThenSetsTheCaptions)
 {
-    for (const RodPage* p : { &kSquare, &kRound }) {
-        SCOPED_TRACE(p->number);
-        PageFixture f(p->number);
-        const char* mode1[] = { "Масса:", "килограмм (ов)", "Длина:", "метр (ов)" };
-        const char* mode0[] = { "Длина:", "метр (ов)", "Масса:", "килограмм (ов)" };
-        for (int mode : { 1, 0 }) {
-            SCOPED_TRACE(mode);
-            f.pick(p->list, 5);
-            f.type(p->input, QStringLiteral("4"));
-            f.click(p->compute);
-            f.chooseMode(p->modes, mode);
-            for (int k = 0; k < 4; ++k)
-                EXPECT_EQ(f.text(p->labels[k]), u(mode == 1 ? mode1[k] : mode0[k])) << p->labels[k];
-            EXPECT_EQ(f.text(p->list), u("Не выбрано"));
-            EXPECT_EQ(f.text(p->input), QStringLiteral("1"));
-            EXPECT_EQ(f.text(p->result), QString());
-            f.click(p->compute);
-            EXPECT_EQ(f.text(p->result), u("Не выбрано"));
-        }
+    for (const bar_checks::OneListControls* p : { &kSquare, &kRound }) {
+        PageFixture f(p->page);
+        for (int mode : { 1, 0 })
+            bar_checks::switchModeAndCheck(f, *p, mode, 5, "метр (ов)", "Не выбрано", "Не выбрано");
     }
 }

@@ -1,5 +1,5 @@
 // Round bar page 24: table, layout, mode switch, clear, compute.
-#include "calculators/bar_rules.h"
+#include "calculators/bar_checks.h"
 #include "calculators/bars/round_bar.h"
 #include "common/fake_services.h"
 #include "common/page_checks.h"
@@ -9,8 +9,8 @@
 #include <map>
 #include <numbers>
 
-using bar_rules::halfUp;
-using bar_rules::scaled;
+using bar_checks::halfUp;
+using bar_checks::scaled;
 using testing_support::fakes;
 using testing_support::PageFixture;
 using testing_support::roundTo;
@@ -69,7 +69,7 @@ TEST(RoundBarTable, MassesFollowTheRuleBut21AndInversesTheReciprocal)
     int ruled = 0;
     for (const calc::Factor& row : calc::Page24::kTable) {
         SCOPED_TRACE(row.label);
-        const long double d = bar_rules::tenths(row.label) / 10.0L;
+        const long double d = bar_checks::tenths(row.label) / 10.0L;
         const long double exact = std::numbers::pi_v<long double> / 4 * d * d * 0.00785L;
         const long long rule = scaled(roundTo(exact, exact < 1 ? 3 : 2), 3);
         const auto it = exceptions.find(row.label);
@@ -219,21 +219,8 @@ TEST(RoundBarPage, LettersWithADiameterChosenShowTheErrorAndKeepTheResult)
 TEST(RoundBarPage, ModeSwitchClearsThenSetsTheCaptions)
 {
     PageFixture f(24);
-    const char* labels[] = { "Label129", "Label126", "Label127", "Label128" };
-    const char* mode1[] = { "Масса:", "килограмм (ов)", "Длина:", "п. м. круга" };
-    const char* mode0[] = { "Длина:", "п. м. круга", "Масса:", "килограмм (ов)" };
-    for (int mode : { 1, 0 }) {
-        SCOPED_TRACE(mode);
-        f.pick("ComboBox30", 5);
-        f.type("Edit45", QStringLiteral("4"));
-        f.click("Button47");
-        f.chooseMode("RadioGroup24", mode);
-        for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(f.text(labels[k]), u(mode == 1 ? mode1[k] : mode0[k])) << labels[k];
-        EXPECT_EQ(f.text("ComboBox30"), u("Не выбрано"));
-        EXPECT_EQ(f.text("Edit45"), QStringLiteral("1"));
-        EXPECT_EQ(f.text("Edit46"), QString());
-        f.click("Button47");
-        EXPECT_EQ(f.text("Edit46"), QString());
-    }
+    const bar_checks::OneListControls page24 { 24, "RadioGroup24", "ComboBox30", "Edit45", "Edit46", "Button47",
+        "Button48", { "Label129", "Label126", "Label127", "Label128" } };
+    for (int mode : { 1, 0 })
+        bar_checks::switchModeAndCheck(f, page24, mode, 5, "п. м. круга", "Не выбрано", "");
 }

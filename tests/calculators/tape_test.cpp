@@ -1,5 +1,5 @@
 // Steel tape page 39: table, layout, width change, designation example, input focus, clear, compute.
-#include "calculators/bar_rules.h"
+#include "calculators/bar_checks.h"
 #include "calculators/bars/tape.h"
 #include "common/fake_services.h"
 #include "common/page_checks.h"
@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <map>
 
-using bar_rules::halfUp;
-using bar_rules::scaled;
-using bar_rules::tenths;
+using bar_checks::halfUp;
+using bar_checks::scaled;
+using bar_checks::tenths;
 using testing_support::fakes;
 using testing_support::PageFixture;
 using testing_support::tabSequence;
@@ -44,6 +44,18 @@ void choose(PageFixture& f, int width, const char* thickness)
 }
 
 using Key = std::pair<int, std::string>;
+
+// The page after its clear: compute enabled, note hidden, both lists at
+// "Не выбрано", input "1", no result.
+void expectCleared(const PageFixture& f)
+{
+    EXPECT_TRUE(f.get<QWidget>("Button78")->isEnabled());
+    EXPECT_FALSE(f.get<QWidget>("Label245")->isVisible());
+    EXPECT_EQ(f.text("ComboBox52"), u("Не выбрано"));
+    EXPECT_EQ(f.text("ComboBox53"), u("Не выбрано"));
+    EXPECT_EQ(f.text("Edit77"), QStringLiteral("1"));
+    EXPECT_EQ(f.text("Edit76"), QString());
+}
 
 } // namespace
 
@@ -428,12 +440,7 @@ TEST(TapePage, ExampleBlocksTheComputeUntilTheClear)
     EXPECT_EQ(f.text("Edit76"), QString());
 
     f.click("Button5");
-    EXPECT_TRUE(f.get<QWidget>("Button78")->isEnabled());
-    EXPECT_FALSE(f.get<QWidget>("Label245")->isVisible());
-    EXPECT_EQ(f.text("ComboBox52"), u("Не выбрано"));
-    EXPECT_EQ(f.text("ComboBox53"), u("Не выбрано"));
-    EXPECT_EQ(f.text("Edit77"), QStringLiteral("1"));
-    EXPECT_EQ(f.text("Edit76"), QString());
+    expectCleared(f);
 }
 
 TEST(TapePage, ModeSwitchClearsEndsTheExampleAndSetsTheCaptions)
@@ -448,12 +455,7 @@ TEST(TapePage, ModeSwitchClearsEndsTheExampleAndSetsTheCaptions)
         f.chooseMode("RadioGroup39", mode);
         EXPECT_EQ(f.text("Label242"), u(mode == 0 ? "Длина, в метрах" : "Масса, в килограммах"));
         EXPECT_EQ(f.text("Label241"), u(mode == 0 ? "Масса, в килограммах" : "Длина, в метрах"));
-        EXPECT_TRUE(f.get<QWidget>("Button78")->isEnabled());
-        EXPECT_FALSE(f.get<QWidget>("Label245")->isVisible());
-        EXPECT_EQ(f.text("ComboBox52"), u("Не выбрано"));
-        EXPECT_EQ(f.text("ComboBox53"), u("Не выбрано"));
-        EXPECT_EQ(f.text("Edit77"), QStringLiteral("1"));
-        EXPECT_EQ(f.text("Edit76"), QString());
+        expectCleared(f);
     }
 }
 
@@ -462,9 +464,7 @@ TEST(TapePage, ClearKeepsTheThicknessItemsOfTheLastWidth)
     PageFixture f(39);
     f.pick("ComboBox52", widthPosition(50));
     f.click("Button5");
-    auto* thickness = f.get<ui::TComboBox>("ComboBox53");
-    EXPECT_EQ(thickness->items().join(' '), u("Нет выбора 1.4 1.5 1.6 1.8 2.0 2.2 2.5 3.0 3.5"));
-    EXPECT_EQ(thickness->text(), u("Не выбрано"));
-    EXPECT_TRUE(f.get<QWidget>("Button78")->isEnabled());
-    EXPECT_FALSE(f.get<QWidget>("Label245")->isVisible());
+    expectCleared(f);
+    EXPECT_EQ(
+        f.get<ui::TComboBox>("ComboBox53")->items().join(' '), u("Нет выбора 1.4 1.5 1.6 1.8 2.0 2.2 2.5 3.0 3.5"));
 }
