@@ -183,9 +183,9 @@ void Page35::Button69Click()
         computeFor(1);
 }
 
-// A wall without a cell, or a list without a selection, leaves no result
-// beside it: the result is emptied (with the warning for a wall that has no
-// data), so the report never shows a mass computed for another choice.
+// A list without a selection, or a wall without a cell, leaves no result
+// beside it: the result is emptied, so the report never shows a mass computed
+// for another choice; a wall without data also gets the warning.
 void Page35::computeFor(int mode)
 {
     const int d = ComboBox44->itemIndex();
@@ -200,8 +200,7 @@ void Page35::computeFor(int mode)
         Edit69->setText(QString::fromUtf8(kNoChoice));
         return;
     }
-    const int walls = int(seamless::walls(d).size());
-    if (d < 0 || w < 0 || w > walls) {
+    if (d < 0 || w < 0 || w > int(seamless::walls(d).size())) {
         Edit69->setText(QString());
         return;
     }
