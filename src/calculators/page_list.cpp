@@ -25,6 +25,7 @@ const Entry kPages[] = {
     {24, makePage24},
     {30, makePage30},
     {31, makePage31},
+    {35, makePage35},
     {39, makePage39},
     {60, makePage60},
     {61, makePage61},

@@ -23,6 +23,7 @@ ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car buildin
 ui::TabcPage* makePage24(Shell&, QWidget*);  // round bar
 ui::TabcPage* makePage30(Shell&, QWidget*);  // square rod
 ui::TabcPage* makePage31(Shell&, QWidget*);  // round rod
+ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
 ui::TabcPage* makePage39(Shell&, QWidget*);  // hot-rolled steel tape
 ui::TabcPage* makePage61(Shell&, QWidget*);  // Larsen sheet piling
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
