@@ -1,6 +1,7 @@
 #pragma once
 // Checks shared by the rolled-bar page tests: the exact decimal rules of the
 // tables, in integer arithmetic, and the mode switch of a one-list page.
+#include "common/fake_services.h"
 #include "common/page_checks.h"
 #include "common/page_fixture.h"
 
@@ -56,6 +57,19 @@ inline void switchModeAndCheck(testing_support::PageFixture& f, const OneListCon
     EXPECT_EQ(f.text(c.result), QString());
     f.click(c.compute);
     EXPECT_EQ(f.text(c.result), u(afterClear));
+}
+
+// With a size chosen and a result shown: `letters` typed into the input stop
+// the compute with the conversion error, and the result keeps its text.
+inline void expectLettersKeepTheResult(
+    testing_support::PageFixture& f, const char* input, const char* compute, const char* result, const char* letters)
+{
+    const QString before = f.text(result);
+    f.type(input, QString::fromUtf8(letters));
+    f.click(compute);
+    EXPECT_EQ(testing_support::fakes().errorTexts(),
+        QStringList { QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(letters)) });
+    EXPECT_EQ(f.text(result), before);
 }
 
 } // namespace bar_checks

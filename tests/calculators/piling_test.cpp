@@ -147,10 +147,7 @@ TEST(PilingPage, LettersWithATypeChosenShowTheErrorAndKeepTheResult)
     f.pick("ComboBox80", 1);
     f.click("Button114");
     ASSERT_EQ(f.text("Edit129"), QStringLiteral("100"));
-    f.type("Edit130", QStringLiteral("1.5"));
-    f.click("Button114");
-    EXPECT_EQ(fakes().errorTexts(), QStringList { u("'1.5' is not a valid floating point value") });
-    EXPECT_EQ(f.text("Edit129"), QStringLiteral("100"));
+    bar_checks::expectLettersKeepTheResult(f, "Edit130", "Button114", "Edit129", "1.5");
 }
 
 TEST(PilingPage, ModeSwitchSetsTheCaptionsAndClears)

@@ -204,10 +204,7 @@ TEST(RodPages, LettersWithASizeChosenShowTheErrorAndKeepTheResult)
     f.pick("ComboBox38", 1);
     f.click("Button59");
     ASSERT_EQ(f.text("Edit59"), u("0,283"));
-    f.type("Edit58", QStringLiteral("abc"));
-    f.click("Button59");
-    EXPECT_EQ(fakes().errorTexts(), QStringList { u("'abc' is not a valid floating point value") });
-    EXPECT_EQ(f.text("Edit59"), u("0,283"));
+    bar_checks::expectLettersKeepTheResult(f, "Edit58", "Button59", "Edit59", "abc");
 }
 
 TEST(RodPages, ModeSwitchClearsThenSetsTheCaptions)

@@ -210,10 +210,7 @@ TEST(RoundBarPage, LettersWithADiameterChosenShowTheErrorAndKeepTheResult)
     f.pick("ComboBox30", 1);
     f.click("Button47");
     ASSERT_EQ(f.text("Edit46"), u("0,154"));
-    f.type("Edit45", QStringLiteral("abc"));
-    f.click("Button47");
-    EXPECT_EQ(fakes().errorTexts(), QStringList { u("'abc' is not a valid floating point value") });
-    EXPECT_EQ(f.text("Edit46"), u("0,154"));
+    bar_checks::expectLettersKeepTheResult(f, "Edit45", "Button47", "Edit46", "abc");
 }
 
 TEST(RoundBarPage, ModeSwitchClearsThenSetsTheCaptions)

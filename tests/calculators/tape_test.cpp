@@ -388,10 +388,7 @@ TEST(TapePage, LettersWithACellChosenShowTheErrorAndKeepTheResult)
     choose(f, 40, "2.0");
     f.click("Button78");
     ASSERT_EQ(f.text("Edit76"), u("0,628"));
-    f.type("Edit77", QStringLiteral("1,2,3"));
-    f.click("Button78");
-    EXPECT_EQ(fakes().errorTexts(), QStringList { u("'1,2,3' is not a valid floating point value") });
-    EXPECT_EQ(f.text("Edit76"), u("0,628"));
+    bar_checks::expectLettersKeepTheResult(f, "Edit77", "Button78", "Edit76", "1,2,3");
 }
 
 TEST(TapePage, EnteringTheInputEmptiesIt)
