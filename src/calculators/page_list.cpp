@@ -18,6 +18,7 @@ const Entry kPages[] = {
     {5, makePage5},
     {6, makePage6},
     {7, makePage7},
+    {8, makePage8},
     {11, makePage11},
     {13, makePage13},
     {15, makePage15},

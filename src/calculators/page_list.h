@@ -16,6 +16,7 @@ ui::TabcPage* makePage4(Shell&, QWidget*);   // hot-rolled I-beams
 ui::TabcPage* makePage5(Shell&, QWidget*);   // parallel-flange I-beams
 ui::TabcPage* makePage6(Shell&, QWidget*);   // balls
 ui::TabcPage* makePage7(Shell&, QWidget*);   // hexagon bar
+ui::TabcPage* makePage8(Shell&, QWidget*);   // strip
 ui::TabcPage* makePage11(Shell&, QWidget*);  // reinforcing bar
 ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
