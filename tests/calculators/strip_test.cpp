@@ -15,7 +15,10 @@ using testing_support::u;
 
 namespace {
 
-long long units(long double v, int places) { return std::llroundl(v * std::pow(10.0L, places)); }
+long long units(long double v, int places)
+{
+    return std::llroundl(v * std::pow(10.0L, places));
+}
 
 // Runs a short script of user actions: "w<n>" picks width n, "t<n>" picks
 // thickness n, "C" clicks the clear button, "T<text>" types into the width box.
@@ -48,14 +51,16 @@ TEST(StripTable, EveryCellFollowsTheIntegerRule)
             }
             ASSERT_NE(cell, nullptr) << w << " " << t;
             ++cells;
-            const long long h = (b * QString::fromUtf8(calc::Page8::kThicknesses[t - 1]).toLongLong() * 785 + 500) / 1000;
+            const long long h
+                = (b * QString::fromUtf8(calc::Page8::kThicknesses[t - 1]).toLongLong() * 785 + 500) / 1000;
             EXPECT_EQ(units(cell->forward, 2), h) << w << " " << t;
             EXPECT_EQ(units(cell->inverse, 5), (20'000'000 + h) / (2 * h)) << w << " " << t;
             EXPECT_STREQ(cell->label, calc::Page8::kThicknesses[t - 1]);
         }
     }
     EXPECT_EQ(cells, 714);
-    for (auto [w, t] : std::initializer_list<std::pair<int, int>>{{0, 1}, {-1, 1}, {38, 1}, {1, 0}, {1, -1}, {1, 6}})
+    for (auto [w, t] :
+        std::initializer_list<std::pair<int, int>> { { 0, 1 }, { -1, 1 }, { 38, 1 }, { 1, 0 }, { 1, -1 }, { 1, 6 } })
         EXPECT_EQ(calc::Page8::cell(w, t), nullptr) << w << " " << t;
 }
 
@@ -69,9 +74,18 @@ TEST(StripTable, TellingCells)
         long double metres;
     };
     const Cell telling[] = {
-        {1, 1, 0.38L, 2.63158L},    {1, 5, 0.75L, 1.33333L},     {3, 1, 0.5L, 2L},          {3, 5, 1L, 1L},
-        {5, 2, 0.79L, 1.26582L},    {25, 7, 7.85L, 0.12739L},    {31, 20, 43.96L, 0.02275L}, {37, 16, 43.96L, 0.02275L},
-        {37, 19, 56.52L, 0.01769L}, {37, 20, 62.8L, 0.01592L},   {37, 24, 94.2L, 0.01062L},  {7, 13, 3.93L, 0.25445L},
+        { 1, 1, 0.38L, 2.63158L },
+        { 1, 5, 0.75L, 1.33333L },
+        { 3, 1, 0.5L, 2L },
+        { 3, 5, 1L, 1L },
+        { 5, 2, 0.79L, 1.26582L },
+        { 25, 7, 7.85L, 0.12739L },
+        { 31, 20, 43.96L, 0.02275L },
+        { 37, 16, 43.96L, 0.02275L },
+        { 37, 19, 56.52L, 0.01769L },
+        { 37, 20, 62.8L, 0.01592L },
+        { 37, 24, 94.2L, 0.01062L },
+        { 7, 13, 3.93L, 0.25445L },
     };
     for (const Cell& c : telling) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.t);
@@ -86,7 +100,7 @@ TEST(StripPage, StartsWithTheFormsTexts)
     EXPECT_EQ(f.page->objectName(), QStringLiteral("abcPage8"));
     auto* widths = f.get<ui::TComboBox>("ComboBox8");
     EXPECT_EQ(widths->count(), 38);
-    EXPECT_EQ(widths->items().mid(0, 3), QStringList({"Не выбрано", "12", "14"}));
+    EXPECT_EQ(widths->items().mid(0, 3), QStringList({ "Не выбрано", "12", "14" }));
     EXPECT_EQ(widths->items().last(), QStringLiteral("200"));
     EXPECT_EQ(widths->itemIndex(), -1);
     EXPECT_EQ(widths->geometry(), QRect(24, 160, 97, 22));
@@ -96,15 +110,24 @@ TEST(StripPage, StartsWithTheFormsTexts)
     EXPECT_EQ(f.get<ui::TEdit>("Edit16")->parentWidget(), f.get<QWidget>("GroupBox8"));
     EXPECT_TRUE(f.get<ui::TButton>("Button17")->isEnabled());
     const std::pair<const char*, const char*> texts[] = {
-        {"RadioGroup9", "Рассчитать"}, {"Label37", "Ширина полосы,мм"}, {"ComboBox8", "Не выбрано"},
-        {"Label38", "Толщина полосы,мм"}, {"ComboBox9", "Не выбрано"}, {"Label39", "Длина:"},
-        {"Edit15", "1"}, {"Label40", "метр (ов)"}, {"GroupBox8", "Итоги расчета:"},
-        {"Label41", "Масса"}, {"Edit16", ""}, {"Label42", "килограмм (ов)"},
-        {"Button16", "&Очистить"}, {"Button17", "&Расчет"},
+        { "RadioGroup9", "Рассчитать" },
+        { "Label37", "Ширина полосы,мм" },
+        { "ComboBox8", "Не выбрано" },
+        { "Label38", "Толщина полосы,мм" },
+        { "ComboBox9", "Не выбрано" },
+        { "Label39", "Длина:" },
+        { "Edit15", "1" },
+        { "Label40", "метр (ов)" },
+        { "GroupBox8", "Итоги расчета:" },
+        { "Label41", "Масса" },
+        { "Edit16", "" },
+        { "Label42", "килограмм (ов)" },
+        { "Button16", "&Очистить" },
+        { "Button17", "&Расчет" },
     };
     for (const auto& [name, text] : texts)
         EXPECT_EQ(f.text(name), u(text)) << name;
-    const QStringList order = {"RadioGroup9", "ComboBox8", "ComboBox9", "Edit15", "Edit16", "Button16", "Button17"};
+    const QStringList order = { "RadioGroup9", "ComboBox8", "ComboBox9", "Edit15", "Edit16", "Button16", "Button17" };
     EXPECT_EQ(tabSequence(f.page, order), order);
 }
 
@@ -142,9 +165,9 @@ TEST(StripPage, AWidthPickRebuildsTheThicknessesAndSurvivesItsOwnClear)
     EXPECT_EQ(thicknesses->count(), 23);
     EXPECT_EQ(thicknesses->items().last(), QStringLiteral("50"));
     act(f, "w1");
-    EXPECT_EQ(thicknesses->items(), QStringList({"Нет выбора", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(thicknesses->items(), QStringList({ "Нет выбора", "4", "5", "6", "7", "8" }));
     act(f, "w0");
-    EXPECT_EQ(thicknesses->items(), QStringList({"Нет выбора"}));
+    EXPECT_EQ(thicknesses->items(), QStringList({ "Нет выбора" }));
 
     // A thickness pick puts "1" into the input and keeps the result.
     act(f, "w3 t5");
@@ -161,23 +184,23 @@ TEST(StripPage, OutcomeOfEachPairOfPositions)
 {
     struct Case {
         const char* script;
-        const char* label;  // width and thickness positions reached
+        const char* label; // width and thickness positions reached
         const char* mode0;
         const char* mode1;
         bool box;
     };
     const Case cases[] = {
-        {"", "-1/-1", "", "", false},
-        {"w1 C t0", "-1/0", "Нет выбора", "Нет выбора", false},
-        {"w1 C t1", "-1/1", "", "", false},
-        {"w0", "0/-1", "Нет выбора", "Нет выбора", false},
-        {"w0 t0", "0/0", "Нет выбора", "Нет выбора", true},
-        {"w1 t0", "1/0", "Нет выбора", "Нет выбора", false},
-        {"w1 t1", "1/1", "0,38", "2,63158", false},
-        {"w1", "1/-1", "", "Нет выбора", false},
-        {"w1 t1 T1", "typed width", "", "", false},
+        { "", "-1/-1", "", "", false },
+        { "w1 C t0", "-1/0", "Нет выбора", "Нет выбора", false },
+        { "w1 C t1", "-1/1", "", "", false },
+        { "w0", "0/-1", "Нет выбора", "Нет выбора", false },
+        { "w0 t0", "0/0", "Нет выбора", "Нет выбора", true },
+        { "w1 t0", "1/0", "Нет выбора", "Нет выбора", false },
+        { "w1 t1", "1/1", "0,38", "2,63158", false },
+        { "w1", "1/-1", "", "Нет выбора", false },
+        { "w1 t1 T1", "typed width", "", "", false },
     };
-    for (int mode : {0, 1}) {
+    for (int mode : { 0, 1 }) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " positions " << c.label);
             fakes().boxes.clear();
@@ -206,14 +229,14 @@ TEST(StripPage, TheChoiceBoxAsksYesAndAnyOtherCloseEndsTheComputeQuietly)
     EXPECT_EQ(box.caption, QStringLiteral("Error"));
     EXPECT_EQ(box.text, u("У Вас не сделан выбор!"));
     EXPECT_EQ(box.icon, platform::MessageIcon::Stop);
-    EXPECT_EQ(box.buttons, QStringList({"&Yes"}));
+    EXPECT_EQ(box.buttons, QStringList({ "&Yes" }));
     EXPECT_EQ(box.defaultButton, 0);
     EXPECT_EQ(f.text("Edit16"), QStringLiteral("7"));
     EXPECT_EQ(f.text("Edit15"), QStringLiteral("abc"));
 
     fakes().boxAnswer = 0;
     f.click("Button17");
-    EXPECT_EQ(fakes().boxes.size(), 2);  // no error box: the input is not read
+    EXPECT_EQ(fakes().boxes.size(), 2); // no error box: the input is not read
     EXPECT_EQ(f.text("Edit16"), u("Нет выбора"));
 }
 
@@ -226,11 +249,20 @@ TEST(StripPage, WorkedProducts)
         const char* expected;
     };
     const Case cases[] = {
-        {"w5 t2", 0, "1", "0,79"},         {"w5 t2", 1, "1", "1,26582"},    {"w3 t5", 0, "1", "1"},
-        {"w3 t5", 1, "1", "1"},            {"w37 t16", 0, "1", "43,96"},    {"w31 t20", 1, "1", "0,02275"},
-        {"w37 t19", 1, "1", "0,01769"},    {"w37 t20", 0, "1", "62,8"},     {"w37 t24", 0, "2", "188,4"},
-        {"w37 t24", 1, "1000", "10,62"},   {"w37 t24", 0, "1E308", "9,42E309"},
-        {"w37 t24", 1, "1E308", "1,062E306"}, {"w1 t1", 0, "-0,5", "-0,19"}, {"w1 t1", 1, "0", "0"},
+        { "w5 t2", 0, "1", "0,79" },
+        { "w5 t2", 1, "1", "1,26582" },
+        { "w3 t5", 0, "1", "1" },
+        { "w3 t5", 1, "1", "1" },
+        { "w37 t16", 0, "1", "43,96" },
+        { "w31 t20", 1, "1", "0,02275" },
+        { "w37 t19", 1, "1", "0,01769" },
+        { "w37 t20", 0, "1", "62,8" },
+        { "w37 t24", 0, "2", "188,4" },
+        { "w37 t24", 1, "1000", "10,62" },
+        { "w37 t24", 0, "1E308", "9,42E309" },
+        { "w37 t24", 1, "1E308", "1,062E306" },
+        { "w1 t1", 0, "-0,5", "-0,19" },
+        { "w1 t1", 1, "0", "0" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.script << " mode " << c.mode << " input " << c.input);
@@ -254,7 +286,7 @@ TEST(StripPage, LettersShowTheErrorOnlyWhenACellIsChosen)
     ASSERT_EQ(f.text("Edit16"), u("0,66"));
     f.type("Edit15", QStringLiteral("abc"));
     f.click("Button17");
-    EXPECT_EQ(fakes().errorTexts(), QStringList{u("'abc' is not a valid floating point value")});
+    EXPECT_EQ(fakes().errorTexts(), QStringList { u("'abc' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit16"), u("0,66"));
 
     act(f, "t0");
@@ -290,10 +322,10 @@ TEST(StripPage, TypingChoosesNoSize)
 TEST(StripPage, ModeSwitchSetsTheCaptionsThenClears)
 {
     PageFixture f(8);
-    const char* labels[] = {"Label39", "Label40", "Label41", "Label42"};
-    const char* mode1[] = {"Масса:", "килограмм (ов)", "Длина:", "метр (ов)"};
-    const char* mode0[] = {"Длина:", "метр (ов)", "Масса:", "килограмм (ов)"};
-    for (int mode : {1, 0}) {
+    const char* labels[] = { "Label39", "Label40", "Label41", "Label42" };
+    const char* mode1[] = { "Масса:", "килограмм (ов)", "Длина:", "метр (ов)" };
+    const char* mode0[] = { "Длина:", "метр (ов)", "Масса:", "килограмм (ов)" };
+    for (int mode : { 1, 0 }) {
         SCOPED_TRACE(mode);
         act(f, "w4 t9");
         f.type("Edit15", QStringLiteral("3"));

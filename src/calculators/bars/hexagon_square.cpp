@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPalette>
 #include <algorithm>
+#include <vector>
 
 namespace calc {
 
@@ -215,54 +216,46 @@ const ui::ControlDef kControls7[] = {
     {.kind = Kind::Button, .name = "Button15", .text = "&Расчет", .bounds = {168, 328, 75, 25}, .tab = 5},
 };
 
-const OneListNames kNames25 = {"abcPage25", "RadioGroup25", "Label125", "ComboBox31", "Label130", "Edit47",
-                               "Label131",  "GroupBox24",   "Label132", "Edit48",     "Label133", "Button49",
-                               "Button50"};
+// The square pages' layout; the names and tab order are each page's own.
+std::vector<ui::ControlDef> squareControls(const SquareForm& form, std::span<const Factor> table)
+{
+    const OneListNames& n = form.names;
+    return {
+        {.kind = Kind::RadioGroup, .name = n.modeGroup, .text = "Расчитать", .bounds = {24, 16, 321, 105},
+         .tab = form.tabs[0], .items = {"Массу по длине", "Длину по массе"}, .itemIndex = 0},
+        {.kind = Kind::Label, .name = n.sizeCaption, .text = "Сторона квадрата , (мм)", .bounds = {40, 136, 127, 14}},
+        {.kind = Kind::ComboBox, .name = n.sizeList, .text = "Не выбрано", .bounds = {40, 152, 129, 22},
+         .tab = form.tabs[1], .items = sizeItems(kNotChosen, table)},
+        {.kind = Kind::Label, .name = n.inputCaption, .text = "Длина:", .bounds = {216, 136, 35, 14}},
+        {.kind = Kind::Edit, .name = n.input, .text = "1", .bounds = {200, 152, 65, 22}, .tab = form.tabs[2]},
+        {.kind = Kind::Label, .name = n.inputUnit, .text = "метр (ов)", .bounds = {272, 160, 50, 14}},
+        {.kind = Kind::Label, .name = form.noteCaption, .text = "Примечание:", .bounds = {24, 192, 65, 13}},
+        {.kind = Kind::Label, .name = form.noteText, .text = "Не сделан выбор", .bounds = {96, 192, 88, 14}},
+        {.kind = Kind::GroupBox, .name = n.resultGroup, .text = "Итоги расчета:", .bounds = {24, 224, 321, 97},
+         .tab = form.tabs[3]},
+        {.kind = Kind::Label, .name = n.resultCaption, .text = "Масса:", .bounds = {24, 32, 35, 14},
+         .parent = n.resultGroup},
+        {.kind = Kind::Edit, .name = n.result, .text = "", .bounds = {24, 56, 121, 22}, .tab = 0,
+         .parent = n.resultGroup},
+        {.kind = Kind::Label, .name = n.resultUnit, .text = "килограммы", .bounds = {160, 64, 63, 14},
+         .parent = n.resultGroup},
+        {.kind = Kind::Button, .name = n.compute, .text = "&Расчет", .bounds = {176, 336, 75, 25}, .tab = form.tabs[4]},
+        {.kind = Kind::Button, .name = n.clear, .text = "&Очистить", .bounds = {264, 336, 75, 25}, .tab = form.tabs[5]},
+    };
+}
 
-const ui::ControlDef kControls25[] = {
-    {.kind = Kind::RadioGroup, .name = "RadioGroup25", .text = "Расчитать", .bounds = {24, 16, 321, 105}, .tab = 0,
-     .items = {"Массу по длине", "Длину по массе"}, .itemIndex = 0},
-    {.kind = Kind::Label, .name = "Label125", .text = "Сторона квадрата , (мм)", .bounds = {40, 136, 127, 14}},
-    {.kind = Kind::ComboBox, .name = "ComboBox31", .text = "Не выбрано", .bounds = {40, 152, 129, 22}, .tab = 1,
-     .items = sizeItems(kNotChosen, Page25::kTable)},
-    {.kind = Kind::Label, .name = "Label130", .text = "Длина:", .bounds = {216, 136, 35, 14}},
-    {.kind = Kind::Edit, .name = "Edit47", .text = "1", .bounds = {200, 152, 65, 22}, .tab = 2},
-    {.kind = Kind::Label, .name = "Label131", .text = "метр (ов)", .bounds = {272, 160, 50, 14}},
-    {.kind = Kind::Label, .name = "Label134", .text = "Примечание:", .bounds = {24, 192, 65, 13}},
-    {.kind = Kind::Label, .name = "Label135", .text = "Не сделан выбор", .bounds = {96, 192, 88, 14}},
-    {.kind = Kind::GroupBox, .name = "GroupBox24", .text = "Итоги расчета:", .bounds = {24, 224, 321, 97}, .tab = 3},
-    {.kind = Kind::Label, .name = "Label132", .text = "Масса:", .bounds = {24, 32, 35, 14}, .parent = "GroupBox24"},
-    {.kind = Kind::Edit, .name = "Edit48", .text = "", .bounds = {24, 56, 121, 22}, .tab = 0, .parent = "GroupBox24"},
-    {.kind = Kind::Label, .name = "Label133", .text = "килограммы", .bounds = {160, 64, 63, 14},
-     .parent = "GroupBox24"},
-    {.kind = Kind::Button, .name = "Button49", .text = "&Расчет", .bounds = {176, 336, 75, 25}, .tab = 4},
-    {.kind = Kind::Button, .name = "Button50", .text = "&Очистить", .bounds = {264, 336, 75, 25}, .tab = 5},
-};
+const SquareForm kForm25 = {{"abcPage25", "RadioGroup25", "Label125", "ComboBox31", "Label130", "Edit47", "Label131",
+                             "GroupBox24", "Label132", "Edit48", "Label133", "Button49", "Button50"},
+                            "Label134",
+                            "Label135",
+                            {0, 1, 2, 3, 4, 5}};
 
-const OneListNames kNames26 = {"abcPage26", "RadioGroup26", "Label147", "ComboBox34", "Label149", "Edit53",
-                               "Label148",  "GroupBox27",   "Label145", "Edit52",     "Label146", "Button54",
-                               "Button55"};
-
-// Laid out like page 25; the tab order is the form's.
-const ui::ControlDef kControls26[] = {
-    {.kind = Kind::RadioGroup, .name = "RadioGroup26", .text = "Расчитать", .bounds = {24, 16, 321, 105}, .tab = 0,
-     .items = {"Массу по длине", "Длину по массе"}, .itemIndex = 0},
-    {.kind = Kind::Label, .name = "Label147", .text = "Сторона квадрата , (мм)", .bounds = {40, 136, 127, 14}},
-    {.kind = Kind::ComboBox, .name = "ComboBox34", .text = "Не выбрано", .bounds = {40, 152, 129, 22}, .tab = 4,
-     .items = sizeItems(kNotChosen, Page26::kTable)},
-    {.kind = Kind::Label, .name = "Label149", .text = "Длина:", .bounds = {216, 136, 35, 14}},
-    {.kind = Kind::Edit, .name = "Edit53", .text = "1", .bounds = {200, 152, 65, 22}, .tab = 5},
-    {.kind = Kind::Label, .name = "Label148", .text = "метр (ов)", .bounds = {272, 160, 50, 14}},
-    {.kind = Kind::Label, .name = "Label151", .text = "Примечание:", .bounds = {24, 192, 65, 13}},
-    {.kind = Kind::Label, .name = "Label150", .text = "Не сделан выбор", .bounds = {96, 192, 88, 14}},
-    {.kind = Kind::GroupBox, .name = "GroupBox27", .text = "Итоги расчета:", .bounds = {24, 224, 321, 97}, .tab = 1},
-    {.kind = Kind::Label, .name = "Label145", .text = "Масса:", .bounds = {24, 32, 35, 14}, .parent = "GroupBox27"},
-    {.kind = Kind::Edit, .name = "Edit52", .text = "", .bounds = {24, 56, 121, 22}, .tab = 0, .parent = "GroupBox27"},
-    {.kind = Kind::Label, .name = "Label146", .text = "килограммы", .bounds = {160, 64, 63, 14},
-     .parent = "GroupBox27"},
-    {.kind = Kind::Button, .name = "Button54", .text = "&Расчет", .bounds = {176, 336, 75, 25}, .tab = 2},
-    {.kind = Kind::Button, .name = "Button55", .text = "&Очистить", .bounds = {264, 336, 75, 25}, .tab = 3},
-};
+// Tab order of page 26: mode group, results, compute, clear, list, input.
+const SquareForm kForm26 = {{"abcPage26", "RadioGroup26", "Label147", "ComboBox34", "Label149", "Edit53", "Label148",
+                             "GroupBox27", "Label145", "Edit52", "Label146", "Button54", "Button55"},
+                            "Label151",
+                            "Label150",
+                            {0, 4, 5, 1, 2, 3}};
 
 // Both square pages clear the list to its placeholder, switch the mode by
 // clearing first and write the placeholder when no side is chosen.
@@ -276,18 +269,17 @@ Page7::Page7(Shell& shell, QWidget* parent)
     bind(this, &Page7::abcPage7MouseMove, &Page7::RadioGroup8Click, &Page7::Button14Click, &Page7::Button15Click);
 }
 
-SquarePage::SquarePage(Shell& shell, QWidget* parent, const OneListNames& names,
-                       std::span<const ui::ControlDef> controls, std::span<const Factor> table, const char* product,
-                       const AccuracyNote& accuracy)
-    : OneListPage(shell, parent, names, controls, table, product, kSquareBehaviour),
-      m_higherAccuracy(accuracy.higherAccuracy),
-      m_clearResetsNote(accuracy.clearResetsNote)
+SquarePage::SquarePage(Shell& shell, QWidget* parent, const SquareForm& form, std::span<const Factor> table,
+                       const char* product, std::span<const int> higherAccuracy, bool clearResetsNote)
+    : OneListPage(shell, parent, form.names, squareControls(form, table), table, product, kSquareBehaviour),
+      m_higherAccuracy(higherAccuracy),
+      m_clearResetsNote(clearResetsNote)
 {
-    note = ui::control<ui::TLabel>(this, accuracy.text);
+    note = ui::control<ui::TLabel>(this, form.noteText);
     result->setReadOnly(true);
 
     // The note's caption: Tahoma, 11-pixel characters, red, underlined.
-    auto* caption = ui::control<ui::TLabel>(this, accuracy.caption);
+    auto* caption = ui::control<ui::TLabel>(this, form.noteCaption);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     font.setUnderline(true);
@@ -312,8 +304,7 @@ void SquarePage::clearSquare()
 }
 
 Page25::Page25(Shell& shell, QWidget* parent)
-    : SquarePage(shell, parent, kNames25, kControls25, kTable, "Квадрат обыкновенный",
-                 {"Label134", "Label135", kHigherAccuracy, true})
+    : SquarePage(shell, parent, kForm25, kTable, "Квадрат обыкновенный", kHigherAccuracy, true)
 {
     bind(this, &Page25::abcPage25MouseMove, &Page25::RadioGroup25Click, &Page25::Button50Click,
          &Page25::Button49Click);
@@ -322,8 +313,7 @@ Page25::Page25(Shell& shell, QWidget* parent)
 }
 
 Page26::Page26(Shell& shell, QWidget* parent)
-    : SquarePage(shell, parent, kNames26, kControls26, kTable, "Квадрат калиброванный",
-                 {"Label151", "Label150", kHigherAccuracy, false})
+    : SquarePage(shell, parent, kForm26, kTable, "Квадрат калиброванный", kHigherAccuracy, false)
 {
     bind(this, &Page26::abcPage26MouseMove, &Page26::RadioGroup26Click, &Page26::Button55Click,
          &Page26::Button54Click);

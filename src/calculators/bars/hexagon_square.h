@@ -20,20 +20,21 @@ public:
     static const Factor kTable[41];
 };
 
-// What a square page adds to a one-list page: the note's caption and text
-// labels, the list positions of higher accuracy and whether the clear resets
-// the note.
-struct AccuracyNote {
-    const char* caption;
-    const char* text;
-    std::span<const int> higherAccuracy;
-    bool clearResetsNote;
+// A square page's form: control names, note labels and tab order. Both square
+// pages share one layout.
+struct SquareForm {
+    OneListNames names;
+    const char* noteCaption;
+    const char* noteText;
+    int tabs[6];  // mode group, list, input, result group, compute, clear
 };
 
+// A one-list page with a note that names the accuracy class of the chosen
+// side: higher at the given list positions, ordinary elsewhere.
 class SquarePage : public OneListPage {
 public:
-    SquarePage(Shell& shell, QWidget* parent, const OneListNames& names, std::span<const ui::ControlDef> controls,
-               std::span<const Factor> table, const char* product, const AccuracyNote& accuracy);
+    SquarePage(Shell& shell, QWidget* parent, const SquareForm& form, std::span<const Factor> table,
+               const char* product, std::span<const int> higherAccuracy, bool clearResetsNote);
 
     ui::TLabel* note;
 
