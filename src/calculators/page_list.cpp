@@ -26,6 +26,7 @@ const Entry kPages[] = {
     {17, makePage17},
     {25, makePage25},
     {26, makePage26},
+    {35, makePage35},
     {60, makePage60},
 };
 

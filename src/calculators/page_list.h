@@ -24,6 +24,7 @@ ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle build
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
 ui::TabcPage* makePage25(Shell&, QWidget*);  // ordinary square bar
 ui::TabcPage* makePage26(Shell&, QWidget*);  // calibrated square bar
+ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
 
 }  // namespace calc
