@@ -55,8 +55,9 @@ void OneListPage::clear()
 void OneListPage::compute()
 {
     computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result,
-                   QString::fromUtf8(m_behaviour.placeholderResult), QString::fromUtf8(m_behaviour.noneResult),
-                   m_behaviour.firstRowAt);
+                   QString::fromUtf8(m_behaviour.placeholderResult ? m_behaviour.placeholderResult
+                                                                   : m_behaviour.noChoiceText),
+                   QString::fromUtf8(m_behaviour.noChoiceText), m_behaviour.firstRowAt);
 }
 
 }  // namespace calc

@@ -30,12 +30,12 @@ struct OneListNames {
 struct OneListBehaviour {
     const char* clearText;     // the list's text after a clear
     bool clearBeforeCaptions;  // the mode switch clears first, then sets the captions
-    const char* lengthUnit = "метр (ов)";     // the length's unit caption
-    bool clearSelectsPlaceholder = false;     // the clear selects position 0 instead of setting clearText
-    const char* placeholderResult = kNoChoice;  // the result for the placeholder item
-    const char* noneResult = kNoChoice;         // the result with no size selected
-    int firstRowAt = 1;                         // position of the first size (0: the list has no placeholder)
-    bool enablesReportButton = true;            // the hover enables the hidden report button
+    const char* noChoiceText = kNoChoice;  // the result when no size is chosen
+    const char* lengthUnit = "метр (ов)";  // the length's unit caption
+    bool clearSelectsPlaceholder = false;  // the clear selects position 0 instead of setting clearText
+    const char* placeholderResult = nullptr;  // the result for the placeholder item, when not noChoiceText
+    int firstRowAt = 1;                       // position of the first size (0: the list has no placeholder)
+    bool enablesReportButton = true;          // the hover enables the hidden report button
 };
 
 class OneListPage : public ui::TabcPage {

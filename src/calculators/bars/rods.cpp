@@ -239,9 +239,9 @@ std::vector<ui::ControlDef> rodControls(const RodNames& names, const char* sizeC
 // size at all empties the result.
 constexpr OneListBehaviour kRodBehaviour { .clearText = kNotChosen,
     .clearBeforeCaptions = true,
+    .noChoiceText = "",
     .clearSelectsPlaceholder = true,
-    .placeholderResult = kNotChosen,
-    .noneResult = "" };
+    .placeholderResult = kNotChosen };
 
 } // namespace
 

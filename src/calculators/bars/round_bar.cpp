@@ -157,9 +157,9 @@ const ui::ControlDef kControls24[] = {
 // "Не выбрано", no diameter at all empties the result.
 constexpr OneListBehaviour kBehaviour24 { .clearText = kNotChosen,
     .clearBeforeCaptions = true,
+    .noChoiceText = "",
     .lengthUnit = "п. м. круга",
-    .placeholderResult = kNotChosen,
-    .noneResult = "" };
+    .placeholderResult = kNotChosen };
 
 } // namespace
 
