@@ -22,6 +22,10 @@ const Entry kPages[] = {
     {15, makePage15},
     {16, makePage16},
     {17, makePage17},
+    {49, makePage49},
+    {50, makePage50},
+    {59, makePage59},
+    {63, makePage63},
     {60, makePage60},
 };
 
