@@ -20,8 +20,10 @@ ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
 ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
+ui::TabcPage* makePage28(Shell&, QWidget*);  // building nails
 ui::TabcPage* makePage49(Shell&, QWidget*);  // steel nuts
 ui::TabcPage* makePage50(Shell&, QWidget*);  // brass nuts
+ui::TabcPage* makePage58(Shell&, QWidget*);  // self-tapping screws
 ui::TabcPage* makePage59(Shell&, QWidget*);  // double-lay wire rope
 ui::TabcPage* makePage63(Shell&, QWidget*);  // bus bolts
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator

@@ -1,4 +1,4 @@
-// The nut, bus-bolt and wire-rope pages as a user reaches and uses
+// The nut, bus-bolt, wire-rope, nail and screw pages as a user reaches and uses
 // them in the started program: the side-panel item, the mouse over the page,
 // sizes picked with the keyboard, typed numbers, compute, the inverse mode and
 // the report.
@@ -181,6 +181,71 @@ TEST(RopeRoad, ReportCarriesTheBlockOfTheRopePage)
     const int at = memo.indexOf(block.first());
     ASSERT_GE(at, 0) << memo.join('\n').toStdString();
     EXPECT_EQ(memo.mid(at, block.size()), block);
+}
+
+TEST(NailRoad, DiameterThenLengthThenCountFromTheSidePanel)
+{
+    AppFixture app;
+    Walk w(app, 28);
+    ASSERT_TRUE(app.clickItem("abcButtonList25", u("Гвозди строительные")));
+    ASSERT_EQ(app.activePageNumber(), 28);
+    app.form->Button115->setEnabled(false);
+    app.hoverActivePage();
+    EXPECT_EQ(app.panel0(), u("Текущий расчет: Гвозди строительные"));
+    EXPECT_TRUE(app.form->Button115->isEnabled());
+
+    EXPECT_EQ(w.press("Button56", "Edit55"), QString()); // no diameter: no result
+    w.pick("ComboBox35", "1,2");
+    EXPECT_EQ(w.c<ui::TComboBox>("ComboBox36")->items(), QStringList({ u("Нет выбора"), "20", "25" }));
+    EXPECT_EQ(w.press("Button56", "Edit55"), u("Нет выбора"));
+    w.pick("ComboBox36", "20");
+    w.type("Edit54", "1000");
+    EXPECT_EQ(w.press("Button56", "Edit55"), u("0,183"));
+
+    const QStringList memo = w.report();
+    const QStringList block = { u("Текущий расчет: Гвозди строительные"), u("Диаметр, мм.  1,2"), u("Длина, мм  20"),
+        u("Количество:  1000 штук"), u("Итоги расчета:"), u("Масса   0,183 килограммы") };
+    const int at = memo.indexOf(block.first());
+    ASSERT_GE(at, 0) << memo.join('\n').toStdString();
+    EXPECT_EQ(memo.mid(at, block.size()), block);
+    app.preview().hide();
+
+    w.chooseMode("RadioGroup27", 1);
+    EXPECT_EQ(w.c<ui::TLabel>("Label156")->caption(), u("Масса:"));
+    EXPECT_EQ(w.c<ui::TComboBox>("ComboBox35")->text(), u("Не выбрано"));
+    EXPECT_EQ(w.press("Button56", "Edit55"), QString());
+    w.pick("ComboBox35", "1,8");
+    w.pick("ComboBox36", "32");
+    w.type("Edit54", "2");
+    EXPECT_EQ(w.press("Button56", "Edit55"), u("3125"));
+    w.type("Edit54", "x");
+    EXPECT_EQ(w.press("Button56", "Edit55"), u("3125"));
+    EXPECT_EQ(fakes().errorTexts(), QStringList { u("'x' is not a valid floating point value") });
+}
+
+TEST(ScrewRoad, LengthThenDiameterThenThousandsFromTheSidePanel)
+{
+    AppFixture app;
+    Walk w(app, 58);
+    ASSERT_TRUE(app.clickItem("abcButtonList23", u("Самонарезной винт (полукруглая головка)")));
+    ASSERT_EQ(app.activePageNumber(), 58);
+    app.form->Button115->setEnabled(false);
+    app.hoverActivePage();
+    EXPECT_EQ(app.panel0(), u("Текущий расчет: Самонарезной винт (полукруглая головка) ГОСТ 10621-80"));
+    EXPECT_FALSE(app.form->Button115->isEnabled());
+
+    w.pick("ComboBox78", "6,0");
+    w.pick("ComboBox83", "2,5");
+    EXPECT_EQ(w.press("Button117", "Edit122"), u("0,32"));
+    w.chooseMode("RadioGroup58", 1);
+    EXPECT_EQ(w.c<ui::TLabel>("Label391")->caption(), u("тыс. штук"));
+    w.pick("ComboBox78", "16,0");
+    w.pick("ComboBox83", "8,0");
+    w.type("Edit121", "2");
+    EXPECT_EQ(w.press("Button117", "Edit122"), u("0,398"));
+    w.press("Button118", "Edit122");
+    EXPECT_EQ(w.press("Button117", "Edit122"), QString());
+    EXPECT_TRUE(fakes().errorTexts().isEmpty());
 }
 
 } // namespace
