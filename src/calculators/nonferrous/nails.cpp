@@ -22,8 +22,9 @@ const Factor kNails10[] = { { "120", 0.0178L, 56.18L }, { "150", 0.0219L, 45.66L
 const Factor kNails11[] = { { "150", 0.0324L, 30.86L }, { "200", 0.0431L, 23.2L } };
 const Factor kNails12[] = { { "250", 0.0962L, 10.4L } };
 
-const TwoListNames kNames = { "abcPage28", "RadioGroup27", "Label155", "ComboBox35", "Label157", "ComboBox36",
-    "Label156", "Edit54", "Label152", "GroupBox28", "Label153", "Edit55", "Label154", "Button56", "Button57" };
+const TwoListNames kNames = { { "abcPage28", "RadioGroup27", "Label155", "ComboBox35", "Label156", "Edit54", "Label152",
+                                  "GroupBox28", "Label153", "Edit55", "Label154", "Button56", "Button57" },
+    "Label157", "ComboBox36" };
 
 } // namespace
 
@@ -44,7 +45,7 @@ const SizeRun Page28::kTable[12] = {
 
 Page28::Page28(Shell& shell, QWidget* parent)
     : TwoListPage(shell, parent, kNames, { "Диаметр, мм.", "Длина, мм", "штук", "килограммы" }, kTable,
-        "Гвозди строительные", { &kPiecesTexts, true })
+        "Гвозди строительные", kPiecesTexts, true)
 {
     bind(this, &Page28::abcPage28MouseMove, &Page28::RadioGroup27Click, &Page28::Button57Click, &Page28::Button56Click,
         &Page28::ComboBox35Change);

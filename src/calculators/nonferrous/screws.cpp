@@ -35,8 +35,10 @@ const Factor kScrews13[] = { { "5,5", 5.8L, 0.172L }, { "6,0", 8.09L, 0.123L }, 
 const Factor kScrews14[] = { { "5,0", 6.4L, 0.156L }, { "6,0", 8.99L, 0.111L }, { "8,0", 13.25L, 0.075L } };
 const Factor kScrews15[] = { { "6,0", 9.69L, 0.103L }, { "8,0", 14.68L, 0.068L } };
 
-const TwoListNames kNames = { "abcPage58", "RadioGroup58", "Label365", "ComboBox78", "Label364", "ComboBox83",
-    "Label366", "Edit121", "Label367", "GroupBox58", "Label368", "Edit122", "Label391", "Button117", "Button118" };
+const TwoListNames kNames
+    = { { "abcPage58", "RadioGroup58", "Label365", "ComboBox78", "Label366", "Edit121", "Label367", "GroupBox58",
+            "Label368", "Edit122", "Label391", "Button117", "Button118" },
+          "Label364", "ComboBox83" };
 
 } // namespace
 
@@ -60,7 +62,7 @@ const SizeRun Page58::kTable[15] = {
 
 Page58::Page58(Shell& shell, QWidget* parent)
     : TwoListPage(shell, parent, kNames, { "Длина, мм", "Диаметр, мм.", "тыс.штук", "килограммы" }, kTable,
-        "Самонарезной винт (полукруглая головка) ГОСТ 10621-80", { &kThousandsTexts, false })
+        "Самонарезной винт (полукруглая головка) ГОСТ 10621-80", kThousandsTexts, false)
 {
     bind(this, &Page58::abcPage58MouseMove, &Page58::RadioGroup58Click, &Page58::Button118Click,
         &Page58::Button117Click, &Page58::ComboBox78Change);

@@ -15,8 +15,9 @@ QStringList firstItems(std::span<const SizeRun> runs)
 }
 
 // The layout the pages share.
-std::vector<ui::ControlDef> controls(const TwoListNames& n, const TwoListTexts& t, std::span<const SizeRun> runs)
+std::vector<ui::ControlDef> controls(const TwoListNames& names, const TwoListTexts& t, std::span<const SizeRun> runs)
 {
+    const OneListNames& n = names.one;
     return {
         { .kind = Kind::RadioGroup,
             .name = n.modeGroup,
@@ -25,16 +26,16 @@ std::vector<ui::ControlDef> controls(const TwoListNames& n, const TwoListTexts& 
             .tab = 0,
             .items = { "Массу по количеству", "Количество по массе" },
             .itemIndex = 0 },
-        { .kind = Kind::Label, .name = n.firstCaption, .text = t.firstCaption, .bounds = { 16, 128, 80, 14 } },
+        { .kind = Kind::Label, .name = n.sizeCaption, .text = t.firstCaption, .bounds = { 16, 128, 80, 14 } },
         { .kind = Kind::ComboBox,
-            .name = n.firstList,
+            .name = n.sizeList,
             .text = "Не выбрано",
             .bounds = { 16, 144, 97, 22 },
             .tab = 1,
             .items = firstItems(runs) },
-        { .kind = Kind::Label, .name = n.secondCaption, .text = t.secondCaption, .bounds = { 128, 128, 80, 14 } },
+        { .kind = Kind::Label, .name = names.secondCaption, .text = t.secondCaption, .bounds = { 128, 128, 80, 14 } },
         { .kind = Kind::ComboBox,
-            .name = n.secondList,
+            .name = names.secondList,
             .text = "Не выбрано",
             .bounds = { 128, 144, 97, 22 },
             .tab = 2 },
@@ -69,60 +70,37 @@ std::vector<ui::ControlDef> controls(const TwoListNames& n, const TwoListTexts& 
 
 } // namespace
 
+// The clear leaves "Не выбрано" in the first list; the mode switch clears first.
 TwoListPage::TwoListPage(Shell& shell, QWidget* parent, const TwoListNames& names, const TwoListTexts& texts,
-    std::span<const SizeRun> runs, const char* product, TwoListBehaviour behaviour)
-    : ui::TabcPage(parent)
-    , m_shell(shell)
+    std::span<const SizeRun> runs, const char* product, const ModeTexts& modeTexts, bool hoverEnablesReport)
+    : OneListPage(shell, parent, names.one, controls(names, texts, runs), {}, product,
+        { .clearText = kNotChosen,
+            .clearBeforeCaptions = true,
+            .modeTexts = &modeTexts,
+            .hoverEnablesReport = hoverEnablesReport })
+    , secondList(ui::control<ui::TComboBox>(this, names.secondList))
     , m_runs(runs)
-    , m_product(product)
-    , m_behaviour(behaviour)
 {
-    setObjectName(QString::fromUtf8(names.page));
-    ui::buildControls(this, controls(names, texts, runs));
-    modeGroup = ui::control<ui::TRadioGroup>(this, names.modeGroup);
-    firstList = ui::control<ui::TComboBox>(this, names.firstList);
-    secondList = ui::control<ui::TComboBox>(this, names.secondList);
-    inputCaption = ui::control<ui::TLabel>(this, names.inputCaption);
-    input = ui::control<ui::TEdit>(this, names.input);
-    inputUnit = ui::control<ui::TLabel>(this, names.inputUnit);
-    resultCaption = ui::control<ui::TLabel>(this, names.resultCaption);
-    result = ui::control<ui::TEdit>(this, names.result);
-    resultUnit = ui::control<ui::TLabel>(this, names.resultUnit);
-    computeButton = ui::control<ui::TButton>(this, names.compute);
-    clearButton = ui::control<ui::TButton>(this, names.clear);
     result->setReadOnly(true);
-}
-
-void TwoListPage::hover()
-{
-    announce(m_shell, QString::fromUtf8(m_product), m_behaviour.hoverEnablesReport);
-}
-
-void TwoListPage::switchMode()
-{
-    clearButton->click();
-    setModeCaptions(modeGroup->itemIndex(), *m_behaviour.modeTexts, inputCaption, inputUnit, resultCaption, resultUnit);
 }
 
 void TwoListPage::clear()
 {
-    firstList->setText(QString::fromUtf8(kNotChosen));
+    OneListPage::clear();
     secondList->setText(QString::fromUtf8(kNotChosen));
-    input->setText(QStringLiteral("1"));
-    result->setText(QString());
 }
 
 void TwoListPage::firstListChange()
 {
     clearButton->click();
     // The pick holds through the clear; a typed text or the placeholder keeps the second list as it is.
-    if (const SizeRun* run = chosenRow(firstList, m_runs))
+    if (const SizeRun* run = chosenRow(sizeList, m_runs))
         rebuildDependent(secondList, sizeItems(nullptr, run->cells));
 }
 
 void TwoListPage::compute()
 {
-    const SizeRun* run = chosenRow(firstList, m_runs);
+    const SizeRun* run = chosenRow(sizeList, m_runs);
     if (!run) {
         // No first size: no result stands beside the lists.
         result->setText(QString());

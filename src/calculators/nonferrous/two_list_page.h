@@ -1,11 +1,8 @@
 #pragma once
-// A page with two size lists, the second rebuilt for each first size: mode
-// group, the two lists, a count or mass input, one result, compute and clear.
-// The nail and screw pages differ only in data.
-#include "calculators/page_pattern.h"
-#include "ui/form.h"
-
-#include <span>
+// A one-list page with a second size list that is rebuilt for each first size:
+// the first list's change clears the page and lists the sizes of the chosen
+// first size. The nail and screw pages differ only in data.
+#include "calculators/one_list_page.h"
 
 namespace calc {
 
@@ -16,23 +13,12 @@ struct SizeRun {
     std::span<const Factor> cells;
 };
 
-// The form names of the page's controls, by role.
+// The form names of the page's controls, by role: those of a one-list page
+// (its size list is the first list) and the second list with its caption.
 struct TwoListNames {
-    const char* page;
-    const char* modeGroup;
-    const char* firstCaption;
-    const char* firstList;
+    OneListNames one;
     const char* secondCaption;
     const char* secondList;
-    const char* inputCaption;
-    const char* input;
-    const char* inputUnit;
-    const char* resultGroup;
-    const char* resultCaption;
-    const char* result;
-    const char* resultUnit;
-    const char* compute;
-    const char* clear;
 };
 
 // The form's texts that differ between the pages.
@@ -43,55 +29,32 @@ struct TwoListTexts {
     const char* resultUnit;
 };
 
-struct TwoListBehaviour {
-    const ModeTexts* modeTexts; // captions of the two modes
-    bool hoverEnablesReport; // the hover enables the hidden report button
-};
-
-class TwoListPage : public ui::TabcPage {
+class TwoListPage : public OneListPage {
     Q_OBJECT
 public:
     TwoListPage(Shell& shell, QWidget* parent, const TwoListNames& names, const TwoListTexts& texts,
-        std::span<const SizeRun> runs, const char* product, TwoListBehaviour behaviour);
+        std::span<const SizeRun> runs, const char* product, const ModeTexts& modeTexts, bool hoverEnablesReport);
 
-    ui::TRadioGroup* modeGroup;
-    ui::TComboBox* firstList;
     ui::TComboBox* secondList;
-    ui::TLabel* inputCaption;
-    ui::TEdit* input;
-    ui::TLabel* inputUnit;
-    ui::TLabel* resultCaption;
-    ui::TEdit* result;
-    ui::TLabel* resultUnit;
-    ui::TButton* computeButton;
-    ui::TButton* clearButton;
 
 protected:
-    // Binds the page's handlers: hover, mode switch, clear, compute, change of the first list.
+    // Binds the one-list handlers and the change of the first list.
     template <class Page>
     void bind(Page* page, void (Page::*hoverHandler)(), void (Page::*modeHandler)(), void (Page::*clearHandler)(),
         void (Page::*computeHandler)(), void (Page::*firstChangeHandler)())
     {
-        OnMouseMove = [page, hoverHandler] { (page->*hoverHandler)(); };
-        modeGroup->OnClick = [page, modeHandler] { (page->*modeHandler)(); };
-        clearButton->OnClick = [page, clearHandler] { (page->*clearHandler)(); };
-        computeButton->OnClick = [page, computeHandler] { (page->*computeHandler)(); };
-        firstList->OnChange = [page, firstChangeHandler] { (page->*firstChangeHandler)(); };
+        OneListPage::bind(page, hoverHandler, modeHandler, clearHandler, computeHandler);
+        sizeList->OnChange = [page, firstChangeHandler] { (page->*firstChangeHandler)(); };
     }
 
-    void hover();
-    // Clears first, then sets the captions of the new mode.
-    void switchMode();
+    // Both lists back to "Не выбрано", the input "1", the result empty.
     void clear();
     void compute();
     // Clears, then lists the second sizes of the chosen first size.
     void firstListChange();
 
 private:
-    Shell& m_shell;
     std::span<const SizeRun> m_runs;
-    const char* m_product;
-    TwoListBehaviour m_behaviour;
 };
 
 } // namespace calc
