@@ -22,6 +22,7 @@ const Entry kPages[] = {
     {15, makePage15},
     {16, makePage16},
     {17, makePage17},
+    {35, makePage35},
     {28, makePage28},
     {49, makePage49},
     {50, makePage50},
