@@ -50,14 +50,15 @@ void OneListPage::clear()
 void OneListPage::compute()
 {
     const int mode = modeGroup->itemIndex();
+    const QString noChoice = QString::fromUtf8(m_behaviour.noChoiceText);
     if (!m_behaviour.perThousandPieces) {
-        computeByTable(mode, sizeList, m_table, input, result, QString::fromUtf8(kNoChoice), m_behaviour.firstRowAt);
+        computeByTable(mode, sizeList, m_table, input, result, noChoice, m_behaviour.firstRowAt);
         return;
     }
     // A count in pieces against kilograms per 1000 pieces, and back.
     const Factor* row = chosenRow(sizeList, m_table, m_behaviour.firstRowAt);
     if (!row) {
-        result->setText(QString::fromUtf8(kNoChoice));
+        result->setText(noChoice);
         return;
     }
     const Real product = ui::mul(ui::parseNumber(input->text()), factorFor(mode, *row));

@@ -30,6 +30,7 @@ struct OneListNames {
 struct OneListBehaviour {
     const char* clearText;     // the list's text after a clear
     bool clearBeforeCaptions;  // the mode switch clears first, then sets the captions
+    const char* noChoiceText = kNoChoice;  // the result when no size is chosen
     const ModeTexts* modeTexts = &kLengthMassTexts;  // captions of the two modes
     bool hoverEnablesReport = true;  // the hover enables the hidden report button
     int firstRowAt = 1;              // position of row 0: 1 behind a placeholder item, 0 without
