@@ -31,11 +31,12 @@ struct OneListBehaviour {
     const char* clearText;     // the list's text after a clear
     bool clearBeforeCaptions;  // the mode switch clears first, then sets the captions
     const char* noChoiceText = kNoChoice;  // the result when no size is chosen
-    const char* lengthUnit = "метр (ов)";  // the length's unit caption
-    bool clearSelectsPlaceholder = false;  // the clear selects position 0 instead of setting clearText
+    const ModeTexts* modeTexts = &kLengthMassTexts;  // captions of the two modes
+    bool hoverEnablesReport = true;  // the hover enables the hidden report button
+    int firstRowAt = 1;              // position of row 0: 1 behind a placeholder item, 0 without
+    bool perThousandPieces = false;  // factors per 1000 pieces against a count in pieces
+    bool clearSelectsPlaceholder = false;     // the clear selects position 0 instead of setting clearText
     const char* placeholderResult = nullptr;  // the result for the placeholder item, when not noChoiceText
-    int firstRowAt = 1;                       // position of the first size (0: the list has no placeholder)
-    bool enablesReportButton = true;          // the hover enables the hidden report button
 };
 
 class OneListPage : public ui::TabcPage {

@@ -30,7 +30,13 @@ const Entry kPages[] = {
     {30, makePage30},
     {31, makePage31},
     {35, makePage35},
+    {28, makePage28},
     {39, makePage39},
+    {49, makePage49},
+    {50, makePage50},
+    {58, makePage58},
+    {59, makePage59},
+    {63, makePage63},
     {60, makePage60},
     {61, makePage61},
 };

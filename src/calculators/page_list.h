@@ -28,8 +28,14 @@ ui::TabcPage* makePage26(Shell&, QWidget*);  // calibrated square bar
 ui::TabcPage* makePage30(Shell&, QWidget*);  // square rod
 ui::TabcPage* makePage31(Shell&, QWidget*);  // round rod
 ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
+ui::TabcPage* makePage28(Shell&, QWidget*);  // building nails
 ui::TabcPage* makePage39(Shell&, QWidget*);  // hot-rolled steel tape
+ui::TabcPage* makePage49(Shell&, QWidget*);  // steel nuts
+ui::TabcPage* makePage50(Shell&, QWidget*);  // brass nuts
+ui::TabcPage* makePage58(Shell&, QWidget*);  // self-tapping screws
+ui::TabcPage* makePage59(Shell&, QWidget*);  // double-lay wire rope
 ui::TabcPage* makePage61(Shell&, QWidget*);  // Larsen sheet piling
+ui::TabcPage* makePage63(Shell&, QWidget*);  // bus bolts
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
 
 }  // namespace calc

@@ -62,7 +62,7 @@ const ui::ControlDef kControls61[] = {
 // "Нет выбора". The switch sets the captions first; the hover leaves the
 // report button alone.
 constexpr OneListBehaviour kBehaviour61 {
-    .clearText = " Ваш выбор", .clearBeforeCaptions = false, .firstRowAt = 0, .enablesReportButton = false
+    .clearText = " Ваш выбор", .clearBeforeCaptions = false, .hoverEnablesReport = false, .firstRowAt = 0
 };
 
 } // namespace

@@ -153,12 +153,16 @@ const ui::ControlDef kControls24[] = {
     { .kind = Kind::Button, .name = "Button48", .text = "&Очистить", .bounds = { 264, 336, 75, 25 }, .tab = 5 },
 };
 
+// Lengths in running metres of round bar.
+constexpr ModeTexts kRoundBarTexts = { { "Длина:", "Масса:" }, { "п. м. круга", "килограмм (ов)" },
+    { "Масса:", "Длина:" }, { "килограмм (ов)", "п. м. круга" } };
+
 // The clear sets the list's text only; the placeholder item computes
 // "Не выбрано", no diameter at all empties the result.
 constexpr OneListBehaviour kBehaviour24 { .clearText = kNotChosen,
     .clearBeforeCaptions = true,
     .noChoiceText = "",
-    .lengthUnit = "п. м. круга",
+    .modeTexts = &kRoundBarTexts,
     .placeholderResult = kNotChosen };
 
 } // namespace

@@ -29,13 +29,13 @@ constexpr long long wholeMm(const char* text)
 constexpr Factor stripFactor(const char* thickness, long long b)
 {
     const long long hundredths = (b * wholeMm(thickness) * 785 + 500) / 1000;
-    const long long perKg = (20'000'000 + hundredths) / (2 * hundredths);  // in 1e-5 m
-    return {thickness, Real(hundredths) / 100, Real(perKg) / 100'000};
+    const long long perKg = (20'000'000 + hundredths) / (2 * hundredths); // in 1e-5 m
+    return { thickness, Real(hundredths) / 100, Real(perKg) / 100'000 };
 }
 
 // StripTable: row w-1 holds the n(w) cells of width position w.
 constexpr auto kCells = [] {
-    std::array<std::array<Factor, kSeries>, kWidthCount> cells{};
+    std::array<std::array<Factor, kSeries>, kWidthCount> cells {};
     for (int w = 0; w < kWidthCount; ++w)
         for (int t = 0; t < Page8::kWidths[w].thicknesses; ++t)
             cells[w][t] = stripFactor(Page8::kThicknesses[t], wholeMm(Page8::kWidths[w].label));
@@ -46,33 +46,46 @@ using ui::Kind;
 
 // Labels with no size of their own are as wide as their caption.
 const ui::ControlDef kControls[] = {
-    {.kind = Kind::RadioGroup, .name = "RadioGroup9", .text = "Рассчитать", .bounds = {24, 16, 305, 105}, .tab = 0,
-     .items = {"Массу по длине", "Длину по массе"}, .itemIndex = 0},
-    {.kind = Kind::Label, .name = "Label37", .text = "Ширина полосы,мм", .bounds = {24, 136, 0, 14}},
-    {.kind = Kind::ComboBox, .name = "ComboBox8", .text = "Не выбрано", .bounds = {24, 160, 97, 22}, .tab = 1},
-    {.kind = Kind::Label, .name = "Label38", .text = "Толщина полосы,мм", .bounds = {168, 136, 0, 14}},
-    {.kind = Kind::ComboBox, .name = "ComboBox9", .text = "Не выбрано", .bounds = {168, 160, 105, 22}, .tab = 2},
-    {.kind = Kind::Label, .name = "Label39", .text = "Длина:", .bounds = {24, 200, 0, 14}},
-    {.kind = Kind::Edit, .name = "Edit15", .text = "1", .bounds = {72, 192, 49, 22}, .tab = 3},
-    {.kind = Kind::Label, .name = "Label40", .text = "метр (ов)", .bounds = {128, 200, 0, 14}},
-    {.kind = Kind::GroupBox, .name = "GroupBox8", .text = "Итоги расчета:", .bounds = {24, 232, 313, 81}, .tab = 4},
-    {.kind = Kind::Label, .name = "Label41", .text = "Масса", .bounds = {32, 40, 0, 14}, .parent = "GroupBox8"},
-    {.kind = Kind::Edit, .name = "Edit16", .text = "", .bounds = {80, 32, 121, 22}, .tab = 0, .parent = "GroupBox8"},
-    {.kind = Kind::Label, .name = "Label42", .text = "килограмм (ов)", .bounds = {216, 40, 0, 14},
-     .parent = "GroupBox8"},
-    {.kind = Kind::Button, .name = "Button16", .text = "&Очистить", .bounds = {256, 336, 75, 25}, .tab = 5},
-    {.kind = Kind::Button, .name = "Button17", .text = "&Расчет", .bounds = {160, 336, 75, 25}, .tab = 6},
+    { .kind = Kind::RadioGroup,
+        .name = "RadioGroup9",
+        .text = "Рассчитать",
+        .bounds = { 24, 16, 305, 105 },
+        .tab = 0,
+        .items = { "Массу по длине", "Длину по массе" },
+        .itemIndex = 0 },
+    { .kind = Kind::Label, .name = "Label37", .text = "Ширина полосы,мм", .bounds = { 24, 136, 0, 14 } },
+    { .kind = Kind::ComboBox, .name = "ComboBox8", .text = "Не выбрано", .bounds = { 24, 160, 97, 22 }, .tab = 1 },
+    { .kind = Kind::Label, .name = "Label38", .text = "Толщина полосы,мм", .bounds = { 168, 136, 0, 14 } },
+    { .kind = Kind::ComboBox, .name = "ComboBox9", .text = "Не выбрано", .bounds = { 168, 160, 105, 22 }, .tab = 2 },
+    { .kind = Kind::Label, .name = "Label39", .text = "Длина:", .bounds = { 24, 200, 0, 14 } },
+    { .kind = Kind::Edit, .name = "Edit15", .text = "1", .bounds = { 72, 192, 49, 22 }, .tab = 3 },
+    { .kind = Kind::Label, .name = "Label40", .text = "метр (ов)", .bounds = { 128, 200, 0, 14 } },
+    { .kind = Kind::GroupBox, .name = "GroupBox8", .text = "Итоги расчета:", .bounds = { 24, 232, 313, 81 }, .tab = 4 },
+    { .kind = Kind::Label, .name = "Label41", .text = "Масса", .bounds = { 32, 40, 0, 14 }, .parent = "GroupBox8" },
+    { .kind = Kind::Edit,
+        .name = "Edit16",
+        .text = "",
+        .bounds = { 80, 32, 121, 22 },
+        .tab = 0,
+        .parent = "GroupBox8" },
+    { .kind = Kind::Label,
+        .name = "Label42",
+        .text = "килограмм (ов)",
+        .bounds = { 216, 40, 0, 14 },
+        .parent = "GroupBox8" },
+    { .kind = Kind::Button, .name = "Button16", .text = "&Очистить", .bounds = { 256, 336, 75, 25 }, .tab = 5 },
+    { .kind = Kind::Button, .name = "Button17", .text = "&Расчет", .bounds = { 160, 336, 75, 25 }, .tab = 6 },
 };
 
 QStringList widthItems()
 {
-    QStringList items{QString::fromUtf8(kNotChosen)};
+    QStringList items { QString::fromUtf8(kNotChosen) };
     for (const StripWidth& w : Page8::kWidths)
         items << QString::fromUtf8(w.label);
     return items;
 }
 
-}  // namespace
+} // namespace
 
 const Factor* Page8::cell(int w, int t)
 {
@@ -81,7 +94,9 @@ const Factor* Page8::cell(int w, int t)
     return &kCells[w - 1][t - 1];
 }
 
-Page8::Page8(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(shell)
+Page8::Page8(Shell& shell, QWidget* parent)
+    : ui::TabcPage(parent)
+    , m_shell(shell)
 {
     setObjectName(QStringLiteral("abcPage8"));
     ui::buildControls(this, kControls);
@@ -110,14 +125,16 @@ Page8::Page8(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(shel
     Button17->OnClick = [this] { Button17Click(); };
 }
 
-void Page8::abcPage8MouseMove() { announce(m_shell, QStringLiteral("Полоса")); }
+void Page8::abcPage8MouseMove()
+{
+    announce(m_shell, QStringLiteral("Полоса"));
+}
 
 void Page8::RadioGroup9Click()
 {
-    setModeCaptions(RadioGroup9->itemIndex(), {{Label39, "Длина:", "Масса:"},
-                                               {Label40, "метр (ов)", "килограмм (ов)"},
-                                               {Label41, "Масса:", "Длина:"},
-                                               {Label42, "килограмм (ов)", "метр (ов)"}});
+    setModeCaptions(RadioGroup9->itemIndex(),
+        { { Label39, "Длина:", "Масса:" }, { Label40, "метр (ов)", "килограмм (ов)" }, { Label41, "Масса:", "Длина:" },
+            { Label42, "килограмм (ов)", "метр (ов)" } });
     Button16->click();
 }
 
@@ -140,7 +157,10 @@ void Page8::ComboBox8Change()
     Button16->click();
 }
 
-void Page8::ComboBox9Change() { Edit15->setText(QStringLiteral("1")); }
+void Page8::ComboBox9Change()
+{
+    Edit15->setText(QStringLiteral("1"));
+}
 
 void Page8::Button16Click()
 {
@@ -160,7 +180,7 @@ void Page8::Button17Click()
         box.caption = QStringLiteral("Error");
         box.text = QStringLiteral("У Вас не сделан выбор!");
         box.icon = platform::MessageIcon::Stop;
-        box.buttons = {QStringLiteral("&Yes")};
+        box.buttons = { QStringLiteral("&Yes") };
         box.defaultButton = 0;
         box.parent = window();
         if (platform::services().messageBox(box) != 0)
@@ -180,6 +200,9 @@ void Page8::Button17Click()
     Edit16->setText(mode == 1 && widthChosen ? noChoice : QString());
 }
 
-ui::TabcPage* makePage8(Shell& shell, QWidget* parent) { return new Page8(shell, parent); }
+ui::TabcPage* makePage8(Shell& shell, QWidget* parent)
+{
+    return new Page8(shell, parent);
+}
 
-}  // namespace calc
+} // namespace calc
