@@ -21,12 +21,11 @@ QImage startPicture()
     return ui::decodeJpeg(file.readAll());
 }
 
-// The picture darkened within `area`, so that white text over it reads.
-QImage darkenedBehind(QImage picture, const QRect& area)
+// Darkens the picture within `area`, so that white text over it reads.
+void darkenBehind(QImage& picture, const QRect& area)
 {
     QPainter painter(&picture);
     painter.fillRect(area.intersected(picture.rect()), QColor(0, 0, 0, 166));
-    return picture;
 }
 
 } // namespace
@@ -41,10 +40,13 @@ StartPage::StartPage(QWidget* parent)
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setGeometry(0, 0, 377, 377);
     const QRect buttonArea(24, 64, 177, 25);
-    const QImage picture = startPicture();
+    QImage picture = startPicture();
     if (!picture.isNull()) {
-        Image1->setPixmap(QPixmap::fromImage(darkenedBehind(picture, buttonArea)));
-        Image1->resize(picture.size());
+        const QSize size = picture.size();
+        darkenBehind(picture, buttonArea);
+        // Converted in place: the decoded picture is not kept beside the pixmap.
+        Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
+        Image1->resize(size);
     }
 
     // A caption over the picture: the button draws no face of its own.
