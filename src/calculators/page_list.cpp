@@ -17,11 +17,16 @@ const Entry kPages[] = {
     {4, makePage4},
     {5, makePage5},
     {6, makePage6},
+    {7, makePage7},
+    {8, makePage8},
     {11, makePage11},
     {13, makePage13},
     {15, makePage15},
     {16, makePage16},
     {17, makePage17},
+    {25, makePage25},
+    {26, makePage26},
+    {35, makePage35},
     {60, makePage60},
 };
 
