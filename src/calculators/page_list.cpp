@@ -22,6 +22,7 @@ const Entry kPages[] = {
     {15, makePage15},
     {16, makePage16},
     {17, makePage17},
+    {34, makePage34},
     {36, makePage36},
     {37, makePage37},
     {60, makePage60},

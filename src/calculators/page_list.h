@@ -20,6 +20,7 @@ ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
 ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
+ui::TabcPage* makePage34(Shell&, QWidget*);  // water-gas pipes
 ui::TabcPage* makePage36(Shell&, QWidget*);  // spiral-seam welded pipes
 ui::TabcPage* makePage37(Shell&, QWidget*);  // straight-seam welded pipes
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
