@@ -25,6 +25,7 @@ const Entry kPages[] = {
     {34, makePage34},
     {36, makePage36},
     {37, makePage37},
+    {38, makePage38},
     {60, makePage60},
 };
 
