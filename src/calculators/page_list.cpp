@@ -26,6 +26,7 @@ const Entry kPages[] = {
     {36, makePage36},
     {37, makePage37},
     {38, makePage38},
+    {42, makePage42},
     {60, makePage60},
 };
 

@@ -24,6 +24,7 @@ ui::TabcPage* makePage34(Shell&, QWidget*);  // water-gas pipes
 ui::TabcPage* makePage36(Shell&, QWidget*);  // spiral-seam welded pipes
 ui::TabcPage* makePage37(Shell&, QWidget*);  // straight-seam welded pipes
 ui::TabcPage* makePage38(Shell&, QWidget*);  // cast-iron pipes
+ui::TabcPage* makePage42(Shell&, QWidget*);  // square profile pipes
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
 
 }  // namespace calc
