@@ -28,6 +28,7 @@ const Entry kPages[] = {
     {38, makePage38},
     {42, makePage42},
     {60, makePage60},
+    {62, makePage62},
 };
 
 }  // namespace

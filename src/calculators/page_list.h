@@ -26,5 +26,6 @@ ui::TabcPage* makePage37(Shell&, QWidget*);  // straight-seam welded pipes
 ui::TabcPage* makePage38(Shell&, QWidget*);  // cast-iron pipes
 ui::TabcPage* makePage42(Shell&, QWidget*);  // square profile pipes
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
+ui::TabcPage* makePage62(Shell&, QWidget*);  // tubing and couplings
 
 }  // namespace calc
