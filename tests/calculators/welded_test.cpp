@@ -156,9 +156,8 @@ TEST(WeldedPages, StartWithTheFormsTextsListsAndTabOrder)
         = { "RadioGroup35", "ComboBox46", "ComboBox47", "Edit70", "Edit71", "CheckBox2", "Button71", "Button72" };
     EXPECT_EQ(tabSequence(f36.page, order36), order36);
     PageFixture f37(37);
-    // The controls outside the result group and the mode group; where those two
-    // stand in the chain is the control kit's part.
-    const QStringList order37 = { "Button73", "Button74", "Edit73", "ComboBox48", "ComboBox49" };
+    const QStringList order37
+        = { "Button73", "Button74", "Edit72", "Edit73", "ComboBox48", "ComboBox49", "RadioGroup36" };
     EXPECT_EQ(tabSequence(f37.page, order37), order37);
 }
 
