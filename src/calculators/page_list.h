@@ -25,17 +25,23 @@ ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car buildin
 ui::TabcPage* makePage24(Shell&, QWidget*);  // round bar
 ui::TabcPage* makePage25(Shell&, QWidget*);  // ordinary square bar
 ui::TabcPage* makePage26(Shell&, QWidget*);  // calibrated square bar
+ui::TabcPage* makePage28(Shell&, QWidget*);  // building nails
 ui::TabcPage* makePage30(Shell&, QWidget*);  // square rod
 ui::TabcPage* makePage31(Shell&, QWidget*);  // round rod
+ui::TabcPage* makePage34(Shell&, QWidget*);  // water-gas pipes
 ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
-ui::TabcPage* makePage28(Shell&, QWidget*);  // building nails
+ui::TabcPage* makePage36(Shell&, QWidget*);  // spiral-seam welded pipes
+ui::TabcPage* makePage37(Shell&, QWidget*);  // straight-seam welded pipes
+ui::TabcPage* makePage38(Shell&, QWidget*);  // cast-iron pipes
 ui::TabcPage* makePage39(Shell&, QWidget*);  // hot-rolled steel tape
+ui::TabcPage* makePage42(Shell&, QWidget*);  // square profile pipes
 ui::TabcPage* makePage49(Shell&, QWidget*);  // steel nuts
 ui::TabcPage* makePage50(Shell&, QWidget*);  // brass nuts
 ui::TabcPage* makePage58(Shell&, QWidget*);  // self-tapping screws
 ui::TabcPage* makePage59(Shell&, QWidget*);  // double-lay wire rope
-ui::TabcPage* makePage61(Shell&, QWidget*);  // Larsen sheet piling
-ui::TabcPage* makePage63(Shell&, QWidget*);  // bus bolts
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
+ui::TabcPage* makePage61(Shell&, QWidget*);  // Larsen sheet piling
+ui::TabcPage* makePage62(Shell&, QWidget*);  // tubing and couplings
+ui::TabcPage* makePage63(Shell&, QWidget*);  // bus bolts
 
 }  // namespace calc
