@@ -22,6 +22,18 @@ const Entry kPages[] = {
     {15, makePage15},
     {16, makePage16},
     {17, makePage17},
+    {40, makePage40},
+    {43, makePage43},
+    {44, makePage44},
+    {45, makePage45},
+    {46, makePage46},
+    {47, makePage47},
+    {48, makePage48},
+    {52, makePage52},
+    {53, makePage53},
+    {54, makePage54},
+    {55, makePage55},
+    {56, makePage56},
     {60, makePage60},
 };
 

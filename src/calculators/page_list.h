@@ -20,6 +20,18 @@ ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
 ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
+ui::TabcPage* makePage40(Shell&, QWidget*);  // brass wire
+ui::TabcPage* makePage43(Shell&, QWidget*);  // brass square bar
+ui::TabcPage* makePage44(Shell&, QWidget*);  // copper sheets and strips
+ui::TabcPage* makePage45(Shell&, QWidget*);  // copper round bar
+ui::TabcPage* makePage46(Shell&, QWidget*);  // brass round bar
+ui::TabcPage* makePage47(Shell&, QWidget*);  // constantan wire
+ui::TabcPage* makePage48(Shell&, QWidget*);  // alloy wire
+ui::TabcPage* makePage52(Shell&, QWidget*);  // tin-zinc bronze wire
+ui::TabcPage* makePage53(Shell&, QWidget*);  // silicon-manganese bronze wire
+ui::TabcPage* makePage54(Shell&, QWidget*);  // beryllium bronze wire
+ui::TabcPage* makePage55(Shell&, QWidget*);  // thermo-electrode wire
+ui::TabcPage* makePage56(Shell&, QWidget*);  // nickel-silver wire
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
 
 }  // namespace calc
