@@ -133,43 +133,21 @@ TEST(BronzeWirePages, NickelSilverBeyondTheDoubleRangeOverflows)
 // A failing input or an arithmetic error writes nothing, the section included.
 TEST(BronzeWirePages, AFailureLeavesEveryFieldAsItWas)
 {
-    struct Case {
-        FormulaControls c;
-        int mode;
-        int grade;
-        const char* size;
-        const char* input;
-        const char* message;
-    };
-    const Case cases[] = {
-        {k52, 0, -1, "2,00", "abc", "'abc' is not a valid floating point value"},
-        {k53, 1, -1, "2,0", "abc", "'abc' is not a valid floating point value"},
-        {k54, 0, -1, "Выбор", "abc", "'Выбор' is not a valid floating point value"},  // the diameter first
-        {k56, 1, -1, "0", "1", "Floating point division by zero"},
-        {k56, 1, -1, "0", "0", "Invalid floating point operation"},
-        {k55, 0, 0, "0,3", "", "'' is not a valid floating point value"},
-        {k55, 1, 1, "Выбор", "x", "'x' is not a valid floating point value"},  // with a grade, the mass first
-        {k55, 1, -1, "Выбор", "x", "'Выбор' is not a valid floating point value"},  // without, only the diameter
-        {k55, 1, 1, "0", "2", "Floating point division by zero"},
-    };
-    for (const Case& r : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << r.c.page << " mode " << r.mode << " " << r.size);
-        PageFixture f(r.c.page);
-        if (r.mode == 1)
-            f.chooseMode(r.c.mode, 1);
-        if (r.grade >= 0)
-            f.pick(r.c.grade, r.grade);
-        f.get<ui::TEdit>(r.c.result)->setText("5");
-        f.get<ui::TEdit>(r.c.section)->setText("6");
-        if (u(r.size) != u("Выбор"))
-            chooseSize(f, r.c.size, u(r.size));
-        f.type(r.c.input, u(r.input));
-        f.click(r.c.compute);
-        EXPECT_EQ(fakes().errorTexts(), QStringList{u(r.message)});
-        EXPECT_EQ(f.text(r.c.result), "5");
-        EXPECT_EQ(f.text(r.c.section), "6");
-        fakes().boxes.clear();
-    }
+    const char* const abc = "'abc' is not a valid floating point value";
+    const char* const choose = "'Выбор' is not a valid floating point value";
+    expectFailures(k52, {{0, -1, "2,00", "abc", abc}});
+    expectFailures(k53, {{1, -1, "2,0", "abc", abc}});
+    expectFailures(k54, {{0, -1, nullptr, "abc", choose}});  // the diameter first
+    expectFailures(k56, {
+                            {1, -1, "0", "1", "Floating point division by zero"},
+                            {1, -1, "0", "0", "Invalid floating point operation"},
+                        });
+    expectFailures(k55, {
+                            {0, 0, "0,3", "", "'' is not a valid floating point value"},
+                            {1, 1, nullptr, "x", "'x' is not a valid floating point value"},  // with a grade, the mass first
+                            {1, -1, nullptr, "x", choose},  // without, only the diameter
+                            {1, 1, "0", "2", "Floating point division by zero"},
+                        });
 }
 
 // Without a grade page 55 writes the section and empties the mass or length.

@@ -78,33 +78,13 @@ TEST(CopperSheetPage, AreaButtonFillsTheAreaOnly)
 
 TEST(CopperSheetPage, ErrorsKeepTheResult)
 {
-    struct Case {
-        int mode;
-        const char* size;  // nullptr: the list's start text
-        const char* input;
-        const char* message;
-    };
-    const Case cases[] = {
-        {0, nullptr, "1", "'Не выбрано' is not a valid floating point value"},
-        {0, "2,0", "", "'' is not a valid floating point value"},
-        {1, nullptr, "m", "'m' is not a valid floating point value"},  // mode 1 reads the mass first
-        {1, "0", "1", "Floating point division by zero"},
-        {1, "0", "0", "Invalid floating point operation"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        PageFixture f(44);
-        if (c.mode == 1)
-            f.chooseMode("RadioGroup41", 1);
-        f.get<ui::TEdit>("Edit80")->setText("9");
-        if (c.size)
-            chooseSize(f, "ComboBox60", u(c.size));
-        f.type("Edit81", u(c.input));
-        f.click("Button86");
-        EXPECT_EQ(fakes().errorTexts(), QStringList{u(c.message)});
-        EXPECT_EQ(f.text("Edit80"), "9");
-        fakes().boxes.clear();
-    }
+    expectFailures(k44, {
+                            {0, -1, nullptr, "1", "'Не выбрано' is not a valid floating point value"},
+                            {0, -1, "2,0", "", "'' is not a valid floating point value"},
+                            {1, -1, nullptr, "m", "'m' is not a valid floating point value"},  // the mass first
+                            {1, -1, "0", "1", "Floating point division by zero"},
+                            {1, -1, "0", "0", "Invalid floating point operation"},
+                        });
 }
 
 TEST(CopperSheetPage, ModeOneDisablesTheAreaHelperAndClearsEverything)

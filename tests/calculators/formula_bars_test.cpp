@@ -131,65 +131,26 @@ TEST(FormulaBarPages, NoGradeWritesNoResultAndShowsNothing)
     }
 }
 
-TEST(FormulaBarPages, ConversionErrorsNameTheFirstFailingTextAndKeepTheFields)
+TEST(FormulaBarPages, ErrorsNameTheFirstFailingTextAndKeepTheFields)
 {
-    struct Case {
-        FormulaControls controls;
-        int mode;
-        const char* size;
-        const char* input;
-        const char* named;
-    };
-    const Case cases[] = {
-        {k45, 0, "Выбор", "1", "Выбор"},  // page 45 at start
-        {k43, 0, "Выбор", "abc", "Выбор"},  // mode 0 reads the size first
-        {k43, 1, "Выбор", "abc", "abc"},  // mode 1 the input first
-        {k46, 0, "10,0", "", ""},
-        {k46, 0, "10.0", "1", "10.0"},
-        {k45, 1, "1,2,3", "1", "1,2,3"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.controls.page << " mode " << c.mode << " " << c.size);
-        PageFixture f(c.controls.page);
-        if (c.mode == 1)
-            f.chooseMode(c.controls.mode, 1);
-        if (c.controls.grade)
-            f.pick(c.controls.grade, 1);
-        f.get<ui::TEdit>(c.controls.result)->setText("7");
-        if (u(c.size) != u("Выбор"))
-            chooseSize(f, c.controls.size, u(c.size));
-        f.type(c.controls.input, u(c.input));
-        f.click(c.controls.compute);
-        EXPECT_EQ(fakes().errorTexts(), QStringList{notANumber(c.named)});
-        EXPECT_EQ(f.text(c.controls.result), "7");
-        EXPECT_EQ(f.text(c.controls.input), u(c.input));
-        fakes().boxes.clear();
-    }
-}
-
-TEST(FormulaBarPages, TypedZeroSizeInModeOneIsAnArithmeticError)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"1", "Floating point division by zero"},
-        {"0", "Invalid floating point operation"},
-    };
-    for (const auto& [mass, message] : cases) {
-        PageFixture f(46);
-        runCase(f, k46, {1, 0, "10,0", "1", ""});
-        const QString before = f.text("Edit90");
-        typeInto(f.get<ui::TComboBox>("ComboBox62"), "0");
-        f.type("Edit91", u(mass));
-        f.click("Button90");
-        EXPECT_EQ(fakes().errorTexts(), QStringList{u(message)});
-        EXPECT_EQ(f.text("Edit90"), before);
-        fakes().boxes.clear();
-    }
-    PageFixture f(45);
-    runCase(f, k45, {0, -1, "1E5000", "1", ""});
-    EXPECT_EQ(fakes().errorTexts(), QStringList{notANumber("1E5000")});
-    fakes().boxes.clear();
-    runCase(f, k45, {0, -1, "1E2000", "1E2000", ""});
-    EXPECT_EQ(fakes().errorTexts(), QStringList{u("Floating point overflow")});
+    const char* const choose = "'Выбор' is not a valid floating point value";
+    expectFailures(k45, {
+                            {0, -1, nullptr, "1", choose},  // at start
+                            {1, -1, "1,2,3", "1", "'1,2,3' is not a valid floating point value"},
+                            {1, -1, "0", "1", "Floating point division by zero"},
+                            {1, -1, "0", "0", "Invalid floating point operation"},
+                            {0, -1, "1E5000", "1", "'1E5000' is not a valid floating point value"},
+                            {0, -1, "1E2000", "1E2000", "Floating point overflow"},
+                        });
+    expectFailures(k43, {
+                            {0, 1, nullptr, "abc", choose},  // mode 0 reads the size first
+                            {1, 1, nullptr, "abc", "'abc' is not a valid floating point value"},  // mode 1 the input
+                        });
+    expectFailures(k46, {
+                            {0, 1, "10,0", "", "'' is not a valid floating point value"},
+                            {0, 1, "10.0", "1", "'10.0' is not a valid floating point value"},
+                            {1, 0, "0", "1", "Floating point division by zero"},
+                        });
 }
 
 TEST(FormulaBarPages, ModeSwitchSetsCaptionsAndClears)

@@ -95,6 +95,45 @@ inline void expectResults(const FormulaControls& c, std::initializer_list<Formul
     }
 }
 
+// A compute that fails: mode, grade position (-1 none), size (nullptr: the
+// list's start text), input, and the message of the error box.
+struct FailureCase {
+    int mode;
+    int grade;
+    const char* size;
+    const char* input;
+    const char* message;
+};
+
+// Every case on a fresh page: the error box alone, and the results and the
+// input as they were.
+inline void expectFailures(const FormulaControls& c, std::initializer_list<FailureCase> cases)
+{
+    for (const FailureCase& r : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " mode " << r.mode << " grade " << r.grade << " size '"
+                                        << (r.size ? r.size : "-") << "' input " << r.input);
+        PageFixture f(c.page);
+        if (r.mode == 1)
+            f.chooseMode(c.mode, 1);
+        if (c.grade && r.grade >= 0)
+            f.pick(c.grade, r.grade);
+        f.get<ui::TEdit>(c.result)->setText("5");
+        if (c.section)
+            f.get<ui::TEdit>(c.section)->setText("6");
+        if (r.size)
+            chooseSize(f, c.size, u(r.size));
+        f.type(c.input, u(r.input));
+        f.click(c.compute);
+        EXPECT_EQ(fakes().errorTexts(), QStringList{u(r.message)});
+        EXPECT_EQ(f.text(c.result), "5");
+        if (c.section) {
+            EXPECT_EQ(f.text(c.section), "6");
+        }
+        EXPECT_EQ(f.text(c.input), u(r.input));
+        fakes().boxes.clear();
+    }
+}
+
 // The conversion message for `text`.
 inline QString notANumber(const char* text) { return u("'%1' is not a valid floating point value").arg(u(text)); }
 

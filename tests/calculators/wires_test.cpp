@@ -112,39 +112,20 @@ TEST(WirePages, NoGradeWritesNoResultAndShowsNothing)
 
 TEST(WirePages, ErrorsNameTheFailingTextAndKeepTheResult)
 {
-    struct Case {
-        FormulaControls controls;
-        int mode;
-        const char* size;  // nullptr: the list's start text
-        const char* input;
-        const char* message;
-    };
-    const Case cases[] = {
-        {k40, 0, nullptr, "1", "'Выбор' is not a valid floating point value"},
-        {k47, 0, nullptr, "1", "'Ваш выбор' is not a valid floating point value"},
-        {k47, 1, nullptr, "x", "'x' is not a valid floating point value"},
-        {k48, 0, "0,7", "", "'' is not a valid floating point value"},
-        {k48, 0, "0,7 мм", "1", "'0,7 мм' is not a valid floating point value"},
-        {k47, 1, "0", "1", "Floating point division by zero"},
-        {k47, 1, "0", "0", "Invalid floating point operation"},
-        {k40, 0, "1E3000", "1E3000", "Floating point overflow"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        PageFixture f(c.controls.page);
-        if (c.mode == 1)
-            f.chooseMode(c.controls.mode, 1);
-        if (c.controls.grade)
-            f.pick(c.controls.grade, 0);
-        f.get<ui::TEdit>(c.controls.result)->setText("5");
-        if (c.size)
-            chooseSize(f, c.controls.size, u(c.size));
-        f.type(c.controls.input, u(c.input));
-        f.click(c.controls.compute);
-        EXPECT_EQ(fakes().errorTexts(), QStringList{u(c.message)});
-        EXPECT_EQ(f.text(c.controls.result), "5");
-        fakes().boxes.clear();
-    }
+    expectFailures(k40, {
+                            {0, 0, nullptr, "1", "'Выбор' is not a valid floating point value"},
+                            {0, 0, "1E3000", "1E3000", "Floating point overflow"},
+                        });
+    expectFailures(k47, {
+                            {0, -1, nullptr, "1", "'Ваш выбор' is not a valid floating point value"},
+                            {1, -1, nullptr, "x", "'x' is not a valid floating point value"},
+                            {1, -1, "0", "1", "Floating point division by zero"},
+                            {1, -1, "0", "0", "Invalid floating point operation"},
+                        });
+    expectFailures(k48, {
+                            {0, 0, "0,7", "", "'' is not a valid floating point value"},
+                            {0, 0, "0,7 мм", "1", "'0,7 мм' is not a valid floating point value"},
+                        });
 }
 
 TEST(WirePages, ModeSwitchSetsCaptionsAndClearsBackAndForth)
