@@ -43,6 +43,15 @@ TEST(CopperSheetPage, StartsWithTheFormsTextsAndHints)
     EXPECT_TRUE(f.shell.reportButtonEnabled);
 }
 
+TEST(CopperSheetPage, TabVisitsTheAreaHelperBeforeTheArea)
+{
+    PageFixture f(44);
+    const QStringList order = {"RadioGroup41", "ComboBox60", "Edit82", "Edit87", "Edit81", "Edit80", "Button86",
+                               "Button81"};
+    EXPECT_EQ(tabSequence(f.page, order), order);
+    EXPECT_EQ(f.get<QWidget>("SpeedButton1")->focusPolicy(), Qt::NoFocus);
+}
+
 TEST(CopperSheetPage, MassFromAreaAndAreaFromMass)
 {
     expectResults(k44, {

@@ -41,7 +41,7 @@ const FormulaSpec kPage44 = {
 };
 
 // The area helper, in the band where other formula pages show a grade list;
-// its tab stops follow the thickness list.
+// its edits' tab stops follow the thickness list.
 const ui::ControlDef kAreaHelper[] = {
     {.kind = Kind::Label, .name = "Label268", .text = "Длина", .bounds = {24, 80, 60, 14}},
     {.kind = Kind::Edit, .name = "Edit82", .text = "1", .bounds = {24, 96, 57, 22}, .tab = 2},
@@ -49,7 +49,7 @@ const ui::ControlDef kAreaHelper[] = {
     {.kind = Kind::Label, .name = "Label270", .text = "Ширина", .bounds = {160, 80, 60, 14}},
     {.kind = Kind::Edit, .name = "Edit87", .text = "1", .bounds = {160, 96, 57, 22}, .tab = 2},
     {.kind = Kind::Label, .name = "Label271", .text = "метр(ов)", .bounds = {224, 100, 50, 14}},
-    {.kind = Kind::Button, .name = "SpeedButton1", .text = "=", .bounds = {304, 96, 33, 22}, .tab = 2},
+    {.kind = Kind::Button, .name = "SpeedButton1", .text = "=", .bounds = {304, 96, 33, 22}},
 };
 
 }  // namespace
@@ -59,6 +59,7 @@ Page44::Page44(Shell& shell, QWidget* parent) : FormulaPage(shell, parent, kPage
     Edit82 = ui::control<ui::TEdit>(this, "Edit82");
     Edit87 = ui::control<ui::TEdit>(this, "Edit87");
     SpeedButton1 = ui::control<ui::TButton>(this, "SpeedButton1");
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);  // a speed button takes no focus
     SpeedButton1->setStatusTip(QStringLiteral("Расчитать площадь"));
     SpeedButton1->setToolTip(SpeedButton1->statusTip());
 
