@@ -22,6 +22,7 @@ const Entry kPages[] = {
     {15, makePage15},
     {16, makePage16},
     {17, makePage17},
+    {35, makePage35},
     {40, makePage40},
     {43, makePage43},
     {44, makePage44},

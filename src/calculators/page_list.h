@@ -20,6 +20,7 @@ ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
 ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
+ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
 ui::TabcPage* makePage40(Shell&, QWidget*);  // brass wire
 ui::TabcPage* makePage43(Shell&, QWidget*);  // brass square bar
 ui::TabcPage* makePage44(Shell&, QWidget*);  // copper sheets and strips
