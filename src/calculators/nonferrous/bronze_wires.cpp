@@ -78,7 +78,7 @@ constexpr FormulaForm bronzeForm(const Names& n)
             .clear = {n.clear, "Очистить"}};
 }
 
-constexpr FormulaSpec bronzeSpec(const Names& n, std::span<const char* const> sizes, Real density,
+constexpr FormulaData bronzeData(const Names& n, std::span<const char* const> sizes, Real density,
                                  const char* product)
 {
     return {.form = bronzeForm(n),
@@ -93,40 +93,40 @@ constexpr FormulaSpec bronzeSpec(const Names& n, std::span<const char* const> si
 }
 
 const BronzeWire kPage52 = {
-    .spec = bronzeSpec({"abcPage52", "Label311", "ComboBox70", "Label7", "мм.", "Label312", "Edit102", "Label313",
+    .data = bronzeData({"abcPage52", "Label311", "ComboBox70", "Label7", "мм.", "Label312", "Edit102", "Label313",
                         "RadioGroup51", "GroupBox51", "Label314", "Edit103", "Label315", "Label316", "Edit104",
                         "Label317", "Button101", "Button102"},
                        kTinZinc, 8.71L, "Проволока из оловянно - цинковой бронзы (БрОЦ4-3)")};
 
 const BronzeWire kPage53 = {
-    .spec = bronzeSpec({"abcPage53", "Label318", "ComboBox71", "Label355", "мм", "Label319", "Edit105", "Label320",
+    .data = bronzeData({"abcPage53", "Label318", "ComboBox71", "Label355", "мм", "Label319", "Edit105", "Label320",
                         "RadioGroup52", "GroupBox52", "Label321", "Edit106", "Label322", "Label323", "Edit107",
                         "Label324", "Button103", "Button104"},
                        kSiliconManganese, 8.47L, "Проволока из кремнемарганцевой бронзы (БрКМц3-1)")};
 
 const BronzeWire kPage54 = {
-    .spec = bronzeSpec({"abcPage54", "Label325", "ComboBox72", "Label354", "мм", "Label326", "Edit108", "Label327",
+    .data = bronzeData({"abcPage54", "Label325", "ComboBox72", "Label354", "мм", "Label326", "Edit108", "Label327",
                         "RadioGroup53", "GroupBox53", "Label328", "Edit109", "Label329", "Label330", "Edit110",
                         "Label331", "Button105", "Button106"},
                        kBeryllium, 8.2L, "Проволока из берилливой бронзы (БрБ2)")};
 
 // Page 55 adds its grade list, which no clear touches.
-constexpr FormulaSpec thermoElectrodeSpec()
+constexpr FormulaData thermoElectrodeData()
 {
-    FormulaSpec spec = bronzeSpec({"abcPage55", "Label332", "ComboBox73", "Label356", "мм", "Label333", "Edit111",
+    FormulaData data = bronzeData({"abcPage55", "Label332", "ComboBox73", "Label356", "мм", "Label333", "Edit111",
                                    "Label334", "RadioGroup54", "GroupBox54", "Label335", "Edit112", "Label336",
                                    "Label337", "Edit113", "Label338", "Button107", "Button108"},
                                   kThermoElectrode, 0, "Термоэлектродная проволока  ");
-    spec.form.gradeCaption = {"Label339", "Марка материала:"};
-    spec.form.gradeList = {"ComboBox74", "Выбор марки материала"};
-    spec.grades = Page55::kGrades;
-    return spec;
+    data.form.gradeCaption = {"Label339", "Марка материала:"};
+    data.form.gradeList = {"ComboBox74", "Выбор марки материала"};
+    data.grades = Page55::kGrades;
+    return data;
 }
 
-const BronzeWire kPage55 = {.spec = thermoElectrodeSpec(), .resultFirst = true};
+const BronzeWire kPage55 = {.data = thermoElectrodeData(), .resultFirst = true};
 
 const BronzeWire kPage56 = {
-    .spec = bronzeSpec({"abcPage56", "Label340", "ComboBox75", "Label357", "мм.", "Label341", "Edit114", "Label342",
+    .data = bronzeData({"abcPage56", "Label340", "ComboBox75", "Label357", "мм.", "Label341", "Edit114", "Label342",
                         "RadioGroup55", "GroupBox55", "Label343", "Edit115", "Label344", "Label345", "Edit116",
                         "Label346", "Button109", "Button110"},
                        kNickelSilver, 8.7L, "Проволока нейзильберовая (МНЦ 15-20)"),
@@ -137,7 +137,7 @@ const BronzeWire kPage56 = {
 }  // namespace
 
 BronzeWirePage::BronzeWirePage(Shell& shell, QWidget* parent, const BronzeWire& wire)
-    : FormulaPage(shell, parent, wire.spec), m_wire(wire)
+    : FormulaPage(shell, parent, wire.data), m_wire(wire)
 {
 }
 

@@ -7,7 +7,7 @@ namespace calc {
 
 // What sets one page of the family apart besides its controls and data.
 struct BronzeWire {
-    FormulaSpec spec;
+    FormulaData data;
     bool resultFirst = false;  // the mass or length is read and computed before the section
     // Mode 0 results: significant digits, and whether they pass through a double.
     int sectionDigits = 15;

@@ -36,7 +36,7 @@ const char* const kBrassDiameters[] = {
 constexpr Quantity kMetres = {"Длина:", "метр (ов)"};
 constexpr Real kMmToKg = 1000;
 
-const FormulaSpec kPage43 = {
+const FormulaData kPage43 = {
     .form = {.page = "abcPage43",
              .modeGroup = {"RadioGroup43", "Рассчитать"},
              .modes = {"Массу по длине", "Длина по массе"},
@@ -70,7 +70,7 @@ const CaptionDef kPage45Captions[] = {
     {"Label273", "Масса:", "Длина:"},
 };
 
-const FormulaSpec kPage45 = {
+const FormulaData kPage45 = {
     .form = {.page = "abcPage45",
              .modeGroup = {"RadioGroup44", "Расчитать"},
              .modes = {"Массу по длине", "Длину по массе"},
@@ -95,7 +95,7 @@ const FormulaSpec kPage45 = {
     .clearBeforeCaptions = true,
 };
 
-const FormulaSpec kPage46 = {
+const FormulaData kPage46 = {
     .form = {.page = "abcPage46",
              .modeGroup = {"RadioGroup45", "Рассчитать"},
              .modes = {"Массу по длине", "Длина по массе"},

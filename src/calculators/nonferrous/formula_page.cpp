@@ -38,15 +38,15 @@ QString resultText(Real value, int precision, bool throughDouble)
     return ui::formatNumber(throughDouble ? ui::roundToDouble(value) : value, precision);
 }
 
-std::vector<ui::ControlDef> formulaControls(const FormulaSpec& spec, std::span<const ui::ControlDef> extra)
+std::vector<ui::ControlDef> formulaControls(const FormulaData& data, std::span<const ui::ControlDef> extra)
 {
     using ui::Kind;
-    const FormulaForm& f = spec.form;
+    const FormulaForm& f = data.form;
     const char* group = f.resultGroup.name;
     const int groupHeight = f.section.name ? 113 : 73;
     const int buttonsTop = 184 + groupHeight + 16;
     QStringList grades;
-    for (const Grade& g : spec.grades)
+    for (const Grade& g : data.grades)
         grades << QString::fromUtf8(g.label);
 
     const ui::ControlDef all[] = {
@@ -57,7 +57,7 @@ std::vector<ui::ControlDef> formulaControls(const FormulaSpec& spec, std::span<c
          .tab = 1, .items = grades},
         {.kind = Kind::Label, .name = f.sizeCaption.name, .text = f.sizeCaption.text, .bounds = {16, 128, 100, 14}},
         {.kind = Kind::ComboBox, .name = f.sizeList.name, .text = f.sizeList.text, .bounds = {16, 144, 121, 22},
-         .tab = 2, .items = localItems(spec.sizes)},
+         .tab = 2, .items = localItems(data.sizes)},
         {.kind = Kind::Label, .name = f.sizeUnit.name, .text = f.sizeUnit.text, .bounds = {144, 148, 30, 14}},
         {.kind = Kind::Label, .name = f.inputCaption.name, .text = f.inputCaption.text, .bounds = {184, 128, 100, 14}},
         {.kind = Kind::Edit, .name = f.input.name, .text = f.input.text, .bounds = {184, 144, 89, 22}, .tab = 3},
@@ -89,13 +89,13 @@ std::vector<ui::ControlDef> formulaControls(const FormulaSpec& spec, std::span<c
     return defs;
 }
 
-FormulaPage::FormulaPage(Shell& shell, QWidget* parent, const FormulaSpec& spec,
+FormulaPage::FormulaPage(Shell& shell, QWidget* parent, const FormulaData& data,
                          std::span<const ui::ControlDef> extra)
-    : ui::TabcPage(parent), m_shell(shell), m_spec(spec)
+    : ui::TabcPage(parent), m_shell(shell), m_data(data)
 {
-    const FormulaForm& f = spec.form;
+    const FormulaForm& f = data.form;
     setObjectName(QString::fromUtf8(f.page));
-    ui::buildControls(this, formulaControls(spec, extra));
+    ui::buildControls(this, formulaControls(data, extra));
     modeGroup = ui::control<ui::TRadioGroup>(this, f.modeGroup.name);
     if (f.gradeList.name)
         gradeList = ui::control<ui::TComboBox>(this, f.gradeList.name);
@@ -121,16 +121,16 @@ void FormulaPage::bind(ui::Handler hover, ui::Handler modeSwitch, ui::Handler co
     clearButton->OnClick = std::move(clear);
 }
 
-void FormulaPage::hover(const QString& suffix) { announce(m_shell, QString::fromUtf8(m_spec.product) + suffix); }
+void FormulaPage::hover(const QString& suffix) { announce(m_shell, QString::fromUtf8(m_data.product) + suffix); }
 
 void FormulaPage::setCaptions()
 {
-    if (!m_spec.captions.empty()) {
-        for (const CaptionDef& c : m_spec.captions)
+    if (!m_data.captions.empty()) {
+        for (const CaptionDef& c : m_data.captions)
             ui::control<ui::TLabel>(this, c.label)->setCaption(QString::fromUtf8(mode() == 0 ? c.mode0 : c.mode1));
         return;
     }
-    const Quantity& q = m_spec.measure;
+    const Quantity& q = m_data.measure;
     setModeCaptions(mode(), {{inputCaption, q.caption, "Масса:"},
                              {inputUnit, q.unit, "килограмм (ов)"},
                              {resultCaption, "Масса:", q.caption},
@@ -139,7 +139,7 @@ void FormulaPage::setCaptions()
 
 void FormulaPage::switchMode()
 {
-    if (m_spec.clearBeforeCaptions) {
+    if (m_data.clearBeforeCaptions) {
         clearButton->click();
         setCaptions();
     } else {
@@ -150,9 +150,9 @@ void FormulaPage::switchMode()
 
 void FormulaPage::clear()
 {
-    if (gradeList && !m_spec.clearKeepsGrade)
-        gradeList->setText(QString::fromUtf8(m_spec.form.gradeList.text));
-    sizeList->setText(QString::fromUtf8(m_spec.form.sizeList.text));
+    if (gradeList && !m_data.clearKeepsGrade)
+        gradeList->setText(QString::fromUtf8(m_data.form.gradeList.text));
+    sizeList->setText(QString::fromUtf8(m_data.form.sizeList.text));
     input->setText(QStringLiteral("1"));
     result->setText(QString());
     if (section)
@@ -168,11 +168,11 @@ void FormulaPage::compute()
 std::optional<Real> FormulaPage::density() const
 {
     if (!gradeList)
-        return m_spec.density;
+        return m_data.density;
     const int position = gradeList->itemIndex();
-    if (position < 0 || position >= int(m_spec.grades.size()))
+    if (position < 0 || position >= int(m_data.grades.size()))
         return std::nullopt;
-    return m_spec.grades[position].density;
+    return m_data.grades[position].density;
 }
 
 Real FormulaPage::parseSize() const { return ui::parseNumber(sizeList->text()); }
@@ -181,15 +181,15 @@ Real FormulaPage::massOrLength(Real density) const
 {
     if (mode() != 0)
         return lengthOf(density);
-    const Real unit = m_spec.unitMass(parseSize(), density);
+    const Real unit = m_data.unitMass(parseSize(), density);
     const Real length = ui::parseNumber(input->text());
-    return ui::div(ui::mul(unit, length), m_spec.scale);
+    return ui::div(ui::mul(unit, length), m_data.scale);
 }
 
 Real FormulaPage::lengthOf(Real density) const
 {
-    const Real mass = ui::mul(ui::parseNumber(input->text()), m_spec.scale);
-    return ui::div(mass, m_spec.unitMass(parseSize(), density));
+    const Real mass = ui::mul(ui::parseNumber(input->text()), m_data.scale);
+    return ui::div(mass, m_data.unitMass(parseSize(), density));
 }
 
 }  // namespace calc

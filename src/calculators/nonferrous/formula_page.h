@@ -63,7 +63,7 @@ Real wireSection(Real diameter);                   // (d / 2)² × 3.14
 Real wireMass(Real diameter, Real density);        // (d / 2)² × 3.14 × ρ
 Real sheetMass(Real thickness, Real density);      // t × ρ
 
-struct FormulaSpec {
+struct FormulaData {
     FormulaForm form;
     std::span<const char* const> sizes;  // the size items as written
     std::span<const Grade> grades;       // empty: the density is fixed
@@ -78,12 +78,12 @@ struct FormulaSpec {
 };
 
 // The controls of a formula page, laid out, with `extra` controls after them.
-std::vector<ui::ControlDef> formulaControls(const FormulaSpec& spec, std::span<const ui::ControlDef> extra = {});
+std::vector<ui::ControlDef> formulaControls(const FormulaData& data, std::span<const ui::ControlDef> extra = {});
 
 class FormulaPage : public ui::TabcPage {
     Q_OBJECT
 public:
-    FormulaPage(Shell& shell, QWidget* parent, const FormulaSpec& spec, std::span<const ui::ControlDef> extra = {});
+    FormulaPage(Shell& shell, QWidget* parent, const FormulaData& data, std::span<const ui::ControlDef> extra = {});
 
     ui::TRadioGroup* modeGroup;
     ui::TComboBox* gradeList = nullptr;
@@ -102,8 +102,6 @@ protected:
     // Binds the page's form-named handlers.
     void bind(ui::Handler hover, ui::Handler modeSwitch, ui::Handler compute, ui::Handler clear);
 
-    Shell& shell() { return m_shell; }
-    const FormulaSpec& spec() const { return m_spec; }
     int mode() const { return modeGroup->itemIndex(); }
 
     // Hover: the product, followed by `suffix`.
@@ -123,7 +121,7 @@ protected:
 
 private:
     Shell& m_shell;
-    const FormulaSpec& m_spec;
+    const FormulaData& m_data;
 };
 
 // A result as the page writes it: `precision` significant digits, from the

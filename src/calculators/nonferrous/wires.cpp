@@ -39,7 +39,7 @@ const char* const kAlloyDiameters[] = {"0,2", "0,3", "0,5 ", "0,7", "1,2", "1,5"
 // mm², thousands of metres and g/cm³ give kilograms.
 constexpr Quantity kThousandMetres = {"Длина:", "тыс.метр (ов)"};
 
-const FormulaSpec kPage40 = {
+const FormulaData kPage40 = {
     .form = {.page = "abcPage40",
              .modeGroup = {"RadioGroup40", "Рассчитать"},
              .modes = {"Массу по длине", "Длина по массе"},
@@ -66,7 +66,7 @@ const FormulaSpec kPage40 = {
     .measure = kThousandMetres,
 };
 
-const FormulaSpec kPage47 = {
+const FormulaData kPage47 = {
     .form = {.page = "abcPage47",
              .modeGroup = {"RadioGroup46", "Рассчитать"},
              .modes = {"Массу по длине", "Длина по массе"},
@@ -91,7 +91,7 @@ const FormulaSpec kPage47 = {
     .measure = kThousandMetres,
 };
 
-const FormulaSpec kPage48 = {
+const FormulaData kPage48 = {
     .form = {.page = "abcPage48",
              .modeGroup = {"RadioGroup47", "Рассчитать"},
              .modes = {"Массу по длине", "Длина по массе"},
