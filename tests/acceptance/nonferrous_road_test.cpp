@@ -13,7 +13,10 @@ using testing_support::fakes;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 class NonferrousRoad : public ::testing::Test {
 protected:
@@ -27,11 +30,7 @@ protected:
         page = number;
         app.hoverActivePage();
     }
-    template <class T>
-    T* c(const char* name) const
-    {
-        return app.control<T>(page, name);
-    }
+    template <class T> T* c(const char* name) const { return app.control<T>(page, name); }
     // Down-arrow presses in a list until it shows `text`.
     void pickByKeyboard(const char* list, const char* text)
     {
@@ -80,13 +79,13 @@ TEST_F(NonferrousRoad, BrassSquareAndCopperRound)
     open("abcButtonList20", "Квадрат латунный", 43);
     EXPECT_EQ(app.panel0(), u("Текущий расчет: Квадрат латунный тянутый"));
 
-    press("Button84");  // no grade yet: nothing happens
+    press("Button84"); // no grade yet: nothing happens
     EXPECT_EQ(text("Edit86"), QString());
     EXPECT_TRUE(fakes().boxes.isEmpty());
 
     pickByKeyboard("ComboBox58", "Л 63");
-    press("Button84");  // the size list still shows "Выбор"
-    EXPECT_EQ(fakes().errorTexts(), QStringList{u("'Выбор' is not a valid floating point value")});
+    press("Button84"); // the size list still shows "Выбор"
+    EXPECT_EQ(fakes().errorTexts(), QStringList { u("'Выбор' is not a valid floating point value") });
     pickByKeyboard("ComboBox59", "10,0");
     type("Edit85", "2");
     press("Button84");
@@ -140,7 +139,7 @@ TEST_F(NonferrousRoad, BrassWire)
 
     type("Edit78", "1.5");
     press("Button80");
-    EXPECT_EQ(fakes().errorTexts(), QStringList{u("'1.5' is not a valid floating point value")});
+    EXPECT_EQ(fakes().errorTexts(), QStringList { u("'1.5' is not a valid floating point value") });
     EXPECT_EQ(text("Edit79"), u("1"));
 }
 
@@ -149,7 +148,7 @@ TEST_F(NonferrousRoad, ThermoElectrodeWire)
     open("abcButtonList19", "Термоэлектродная проволока из меди и сплава копель", 55);
     EXPECT_EQ(app.panel0(), u("Текущий расчет: Термоэлектродная проволока  Выбор марки материала"));
     pickByKeyboard("ComboBox73", "0,2");
-    press("Button107");  // no grade: the section alone
+    press("Button107"); // no grade: the section alone
     EXPECT_EQ(text("Edit113"), u("0,0314"));
     EXPECT_EQ(text("Edit112"), QString());
 
@@ -163,7 +162,7 @@ TEST_F(NonferrousRoad, ThermoElectrodeWire)
     type("Edit111", "x");
     typeInList("ComboBox73", "0,3");
     press("Button107");
-    EXPECT_EQ(fakes().errorTexts(), QStringList{u("'x' is not a valid floating point value")});
+    EXPECT_EQ(fakes().errorTexts(), QStringList { u("'x' is not a valid floating point value") });
     EXPECT_EQ(text("Edit112"), u("0,278832"));
     EXPECT_EQ(text("Edit113"), u("0,0314"));
 
@@ -186,7 +185,7 @@ TEST_F(NonferrousRoad, CopperSheetWithTheAreaButton)
 
     chooseMode("RadioGroup41", 1);
     EXPECT_FALSE(c<ui::TButton>("SpeedButton1")->isEnabled());
-    press("SpeedButton1");  // a disabled button takes no click
+    press("SpeedButton1"); // a disabled button takes no click
     EXPECT_EQ(text("Edit81"), u("1"));
     typeInList("ComboBox60", "2,0");
     type("Edit81", "17,8");
@@ -198,4 +197,4 @@ TEST_F(NonferrousRoad, CopperSheetWithTheAreaButton)
     EXPECT_TRUE(lines.contains(u("Площадь:  1 кв.метр (ов)"))) << lines.join('|').toStdString();
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,7 @@ namespace testing_support {
 struct FormulaControls {
     int page;
     const char* mode;
-    const char* grade;  // nullptr: no grade list
+    const char* grade; // nullptr: no grade list
     const char* size;
     const char* input;
     const char* result;
@@ -124,7 +124,7 @@ inline void expectFailures(const FormulaControls& c, std::initializer_list<Failu
             chooseSize(f, c.size, u(r.size));
         f.type(c.input, u(r.input));
         f.click(c.compute);
-        EXPECT_EQ(fakes().errorTexts(), QStringList{u(r.message)});
+        EXPECT_EQ(fakes().errorTexts(), QStringList { u(r.message) });
         EXPECT_EQ(f.text(c.result), "5");
         if (c.section) {
             EXPECT_EQ(f.text(c.section), "6");
@@ -135,7 +135,10 @@ inline void expectFailures(const FormulaControls& c, std::initializer_list<Failu
 }
 
 // The conversion message for `text`.
-inline QString notANumber(const char* text) { return u("'%1' is not a valid floating point value").arg(u(text)); }
+inline QString notANumber(const char* text)
+{
+    return u("'%1' is not a valid floating point value").arg(u(text));
+}
 
 // Runs the test body under another default locale, then puts the previous one back.
 class LocaleScope {
@@ -147,6 +150,9 @@ private:
     QLocale m_saved;
 };
 
-inline QLocale pointLocale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+inline QLocale pointLocale()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
 
-}  // namespace testing_support
+} // namespace testing_support

@@ -4,7 +4,7 @@
 
 namespace calc {
 
-const Grade Page55::kGrades[2] = {
+const AlloyGrade Page55::kGrades[2] = {
     {"Медь марки М1Е", 8.88L},
     {"Копель марки МНМц43-0,5", 8.94L},
 };

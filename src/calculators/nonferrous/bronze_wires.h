@@ -67,7 +67,7 @@ public:
     void Button107Click() { compute(); }
     void Button108Click() { clear(); }
 
-    static const Grade kGrades[2];
+    static const AlloyGrade kGrades[2];
 };
 
 // Page 56: nickel-silver wire; mode 0 writes 3 digits of section and 4 of mass.

@@ -4,7 +4,7 @@
 
 namespace calc {
 
-const Grade Page43::kBrass[11] = {
+const AlloyGrade Page43::kBrass[11] = {
     {"Л 63", 8.4L},
     {"Л 63 антимагнитная", 8.4L},
     {"ЛС59-1", 8.45L},
@@ -33,7 +33,7 @@ const char* const kBrassDiameters[] = {
     "5,0", "5,5", "6,0", "7,0", "8,0", "9,0", "10,0", "11,0", "12,0", "13,0", "14,0", "17,0", "19,0", "22,0",
     "24,0", "27,0", "30,0", "32,0", "36,0", "41,0", "46,0", "50,0"};
 
-constexpr Quantity kMetres = {"Длина:", "метр (ов)"};
+constexpr FormulaQuantity kMetres = {"Длина:", "метр (ов)"};
 constexpr Real kMmToKg = 1000;
 
 const FormulaData kPage43 = {
@@ -64,7 +64,7 @@ const FormulaData kPage43 = {
 };
 
 // Page 45 clears first, then sets its three captions; its input caption holds the unit.
-const CaptionDef kPage45Captions[] = {
+const FormulaCaption kPage45Captions[] = {
     {"Label275", "Длина, п.метр (ов)", "Масса, кг"},
     {"Label274", "килограмм (ов)", "п. м. круга"},
     {"Label273", "Масса:", "Длина:"},

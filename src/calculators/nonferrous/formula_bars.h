@@ -15,7 +15,7 @@ public:
     void Button85Click() { clear(); }
 
     // Brass grades of pages 43 and 46.
-    static const Grade kBrass[11];
+    static const AlloyGrade kBrass[11];
 };
 
 // Page 45: copper round bar, density 8.9.

@@ -46,7 +46,7 @@ std::vector<ui::ControlDef> formulaControls(const FormulaData& data, std::span<c
     const int groupHeight = f.section.name ? 113 : 73;
     const int buttonsTop = 184 + groupHeight + 16;
     QStringList grades;
-    for (const Grade& g : data.grades)
+    for (const AlloyGrade& g : data.grades)
         grades << QString::fromUtf8(g.label);
 
     const ui::ControlDef all[] = {
@@ -126,11 +126,11 @@ void FormulaPage::hover(const QString& suffix) { announce(m_shell, QString::from
 void FormulaPage::setCaptions()
 {
     if (!m_data.captions.empty()) {
-        for (const CaptionDef& c : m_data.captions)
+        for (const FormulaCaption& c : m_data.captions)
             ui::control<ui::TLabel>(this, c.label)->setCaption(QString::fromUtf8(mode() == 0 ? c.mode0 : c.mode1));
         return;
     }
-    const Quantity& q = m_data.measure;
+    const FormulaQuantity& q = m_data.measure;
     setModeCaptions(mode(), {{inputCaption, q.caption, "Масса:"},
                              {inputUnit, q.unit, "килограмм (ов)"},
                              {resultCaption, "Масса:", q.caption},

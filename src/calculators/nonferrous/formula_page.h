@@ -13,7 +13,7 @@
 namespace calc {
 
 // A grade list item and its density, g/cm³.
-struct Grade {
+struct AlloyGrade {
     const char* label;
     Real density;
 };
@@ -23,7 +23,7 @@ QStringList localItems(std::span<const char* const> items);
 
 // A control of a formula page: form name and caption or initial text. A role
 // without a name is a control the page does not have.
-struct Named {
+struct FormulaControl {
     const char* name = nullptr;
     const char* text = "";
 };
@@ -31,25 +31,25 @@ struct Named {
 // The controls of a formula page by role; all pages share one layout.
 struct FormulaForm {
     const char* page;
-    Named modeGroup;
+    FormulaControl modeGroup;
     const char* modes[2];
-    Named gradeCaption = {}, gradeList = {};
-    Named sizeCaption, sizeList, sizeUnit = {};
-    Named inputCaption, input, inputUnit = {};
-    Named resultGroup, resultCaption, result, resultUnit;
-    Named sectionCaption = {}, section = {}, sectionUnit = {};
-    Named compute, clear;
+    FormulaControl gradeCaption = {}, gradeList = {};
+    FormulaControl sizeCaption, sizeList, sizeUnit = {};
+    FormulaControl inputCaption, input, inputUnit = {};
+    FormulaControl resultGroup, resultCaption, result, resultUnit;
+    FormulaControl sectionCaption = {}, section = {}, sectionUnit = {};
+    FormulaControl compute, clear;
 };
 
 // The quantity a page measures besides the mass: its caption and unit, which
 // the mode switch puts on the input in mode 0 and on the result in mode 1.
-struct Quantity {
+struct FormulaQuantity {
     const char* caption;
     const char* unit;
 };
 
 // A caption the mode switch sets, by the label's form name.
-struct CaptionDef {
+struct FormulaCaption {
     const char* label;
     const char* mode0;
     const char* mode1;
@@ -66,13 +66,13 @@ Real sheetMass(Real thickness, Real density);      // t × ρ
 struct FormulaData {
     FormulaForm form;
     std::span<const char* const> sizes;  // the size items as written
-    std::span<const Grade> grades;       // empty: the density is fixed
+    std::span<const AlloyGrade> grades;       // empty: the density is fixed
     Real density;                        // the fixed density
     UnitMass unitMass;
     Real scale;                          // 1000 turns mm², m and g/cm³ into kg; 1 on wire pages
     const char* product;
-    Quantity measure;
-    std::span<const CaptionDef> captions = {};  // set in place of the measure's captions
+    FormulaQuantity measure;
+    std::span<const FormulaCaption> captions = {};  // set in place of the measure's captions
     bool clearBeforeCaptions = false;           // the mode switch clears first
     bool clearKeepsGrade = false;
 };

@@ -4,14 +4,14 @@
 
 namespace calc {
 
-const Grade Page40::kGrades[4] = {
+const AlloyGrade Page40::kGrades[4] = {
     {"латунь марки ЛС59", 8.5L},
     {"латунь марки Л80", 8.66L},
     {"латунь марки Л68", 8.6L},
     {"латунь марки Л63", 8.43L},
 };
 
-const Grade Page48::kGrades[3] = {
+const AlloyGrade Page48::kGrades[3] = {
     {"Хромель Т", 8.72L},
     {"Алюмель", 8.67L},
     {"Копель", 8.9L},
@@ -37,7 +37,7 @@ const char* const kConstantanDiameters[] = {
 const char* const kAlloyDiameters[] = {"0,2", "0,3", "0,5 ", "0,7", "1,2", "1,5", "3,2", "5,0"};
 
 // mm², thousands of metres and g/cm³ give kilograms.
-constexpr Quantity kThousandMetres = {"Длина:", "тыс.метр (ов)"};
+constexpr FormulaQuantity kThousandMetres = {"Длина:", "тыс.метр (ов)"};
 
 const FormulaData kPage40 = {
     .form = {.page = "abcPage40",

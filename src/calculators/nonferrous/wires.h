@@ -14,7 +14,7 @@ public:
     void Button80Click() { compute(); }
     void Button79Click() { clear(); }
 
-    static const Grade kGrades[4];
+    static const AlloyGrade kGrades[4];
 };
 
 // Page 47: constantan wire, density 8.9.
@@ -36,7 +36,7 @@ public:
     void Button94Click() { compute(); }
     void Button93Click() { clear(); }
 
-    static const Grade kGrades[3];
+    static const AlloyGrade kGrades[3];
 };
 
 }  // namespace calc
