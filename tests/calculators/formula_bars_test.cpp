@@ -112,31 +112,11 @@ TEST(FormulaBarPages, RoundBarsUseThreePointOneFour)
         });
 }
 
-// The grade comes from the selected position only: none at start, none after a
-// clear, none for a typed grade text. The result is then empty and nothing is read.
+// The grade comes from the selected position only.
 TEST(FormulaBarPages, NoGradeWritesNoResultAndShowsNothing)
 {
-    for (const FormulaControls& c : { k43, k46 }) {
-        SCOPED_TRACE(c.page);
-        PageFixture f(c.page);
-        f.type(c.input, u("abc"));
-        f.click(c.compute);
-        EXPECT_EQ(f.text(c.result), QString());
-
-        runCase(f, c, { 0, 0, "10,0", "1", "" });
-        ASSERT_FALSE(f.text(c.result).isEmpty());
-        f.click(c.clear);
-        EXPECT_EQ(f.text(c.grade), u("Выбор марки латуни"));
-        chooseSize(f, c.size, u("10,0"));
-        f.click(c.compute);
-        EXPECT_EQ(f.text(c.result), QString());
-
-        runCase(f, c, { 0, 0, "10,0", "1", "" });
-        typeInto(f.get<ui::TComboBox>(c.grade), u("Л 63"));
-        f.click(c.compute);
-        EXPECT_EQ(f.text(c.result), QString());
-        EXPECT_TRUE(fakes().errorTexts().isEmpty());
-    }
+    expectNoGradeEmptiesTheResult(k43, "10,0");
+    expectNoGradeEmptiesTheResult(k46, "10,0");
 }
 
 TEST(FormulaBarPages, ErrorsNameTheFirstFailingTextAndKeepTheFields)

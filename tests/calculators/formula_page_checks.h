@@ -95,6 +95,31 @@ inline void expectResults(const FormulaControls& c, std::initializer_list<Formul
     }
 }
 
+// With no grade selected (at start, after a clear, with a grade's text typed)
+// the compute reads nothing, shows nothing and empties the result.
+inline void expectNoGradeEmptiesTheResult(const FormulaControls& c, const char* size)
+{
+    SCOPED_TRACE(c.page);
+    PageFixture f(c.page);
+    f.type(c.input, u("abc"));
+    f.click(c.compute);
+    EXPECT_EQ(f.text(c.result), QString());
+
+    runCase(f, c, { 0, 0, size, "1", "" });
+    ASSERT_FALSE(f.text(c.result).isEmpty());
+    f.click(c.clear);
+    chooseSize(f, c.size, u(size));
+    f.click(c.compute);
+    EXPECT_EQ(f.text(c.result), QString());
+
+    runCase(f, c, { 0, 0, size, "1", "" });
+    auto* grades = f.get<ui::TComboBox>(c.grade);
+    typeInto(grades, grades->items().first());
+    f.click(c.compute);
+    EXPECT_EQ(f.text(c.result), QString());
+    EXPECT_TRUE(fakes().errorTexts().isEmpty());
+}
+
 // A compute that fails: mode, grade position (-1 none), size (nullptr: the
 // list's start text), input, and the message of the error box.
 struct FailureCase {

@@ -102,19 +102,8 @@ TEST(WirePages, MassOfThousandsOfMetresAndLengthOfAMass)
 
 TEST(WirePages, NoGradeWritesNoResultAndShowsNothing)
 {
-    for (const FormulaControls& c : { k40, k48 }) {
-        SCOPED_TRACE(c.page);
-        PageFixture f(c.page);
-        f.click(c.compute); // the list at "Выбор" is not even read
-        EXPECT_EQ(f.text(c.result), QString());
-        runCase(f, c, { 0, 1, "0,2", "3", "" });
-        ASSERT_FALSE(f.text(c.result).isEmpty());
-        f.chooseMode(c.mode, 1);
-        chooseSize(f, c.size, u("0,2"));
-        f.click(c.compute);
-        EXPECT_EQ(f.text(c.result), QString());
-        EXPECT_TRUE(fakes().errorTexts().isEmpty());
-    }
+    expectNoGradeEmptiesTheResult(k40, "0,20");
+    expectNoGradeEmptiesTheResult(k48, "0,2");
 }
 
 TEST(WirePages, ErrorsNameTheFailingTextAndKeepTheResult)
