@@ -51,7 +51,8 @@ void OneListPage::clear()
 
 void OneListPage::compute()
 {
-    computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result, QString::fromUtf8(kNoChoice));
+    computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result,
+                   QString::fromUtf8(m_behaviour.noChoiceText));
 }
 
 }  // namespace calc

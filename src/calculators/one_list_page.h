@@ -30,6 +30,7 @@ struct OneListNames {
 struct OneListBehaviour {
     const char* clearText;     // the list's text after a clear
     bool clearBeforeCaptions;  // the mode switch clears first, then sets the captions
+    const char* noChoiceText = kNoChoice;  // the result when no size is chosen
 };
 
 class OneListPage : public ui::TabcPage {

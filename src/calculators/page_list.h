@@ -15,11 +15,15 @@ ui::TabcPage* makePage3(Shell&, QWidget*);   // five-series beams
 ui::TabcPage* makePage4(Shell&, QWidget*);   // hot-rolled I-beams
 ui::TabcPage* makePage5(Shell&, QWidget*);   // parallel-flange I-beams
 ui::TabcPage* makePage6(Shell&, QWidget*);   // balls
+ui::TabcPage* makePage7(Shell&, QWidget*);   // hexagon bar
+ui::TabcPage* makePage8(Shell&, QWidget*);   // strip
 ui::TabcPage* makePage11(Shell&, QWidget*);  // reinforcing bar
 ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
 ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
+ui::TabcPage* makePage25(Shell&, QWidget*);  // ordinary square bar
+ui::TabcPage* makePage26(Shell&, QWidget*);  // calibrated square bar
 ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
 ui::TabcPage* makePage40(Shell&, QWidget*);  // brass wire
 ui::TabcPage* makePage43(Shell&, QWidget*);  // brass square bar
