@@ -26,6 +26,7 @@ const Entry kPages[] = {
     {17, makePage17},
     {25, makePage25},
     {26, makePage26},
+    {28, makePage28},
     {35, makePage35},
     {40, makePage40},
     {43, makePage43},
@@ -34,12 +35,17 @@ const Entry kPages[] = {
     {46, makePage46},
     {47, makePage47},
     {48, makePage48},
+    {49, makePage49},
+    {50, makePage50},
     {52, makePage52},
     {53, makePage53},
     {54, makePage54},
     {55, makePage55},
     {56, makePage56},
+    {58, makePage58},
+    {59, makePage59},
     {60, makePage60},
+    {63, makePage63},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle build
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
 ui::TabcPage* makePage25(Shell&, QWidget*);  // ordinary square bar
 ui::TabcPage* makePage26(Shell&, QWidget*);  // calibrated square bar
+ui::TabcPage* makePage28(Shell&, QWidget*);  // building nails
 ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
 ui::TabcPage* makePage40(Shell&, QWidget*);  // brass wire
 ui::TabcPage* makePage43(Shell&, QWidget*);  // brass square bar
@@ -32,11 +33,16 @@ ui::TabcPage* makePage45(Shell&, QWidget*);  // copper round bar
 ui::TabcPage* makePage46(Shell&, QWidget*);  // brass round bar
 ui::TabcPage* makePage47(Shell&, QWidget*);  // constantan wire
 ui::TabcPage* makePage48(Shell&, QWidget*);  // alloy wire
+ui::TabcPage* makePage49(Shell&, QWidget*);  // steel nuts
+ui::TabcPage* makePage50(Shell&, QWidget*);  // brass nuts
 ui::TabcPage* makePage52(Shell&, QWidget*);  // tin-zinc bronze wire
 ui::TabcPage* makePage53(Shell&, QWidget*);  // silicon-manganese bronze wire
 ui::TabcPage* makePage54(Shell&, QWidget*);  // beryllium bronze wire
 ui::TabcPage* makePage55(Shell&, QWidget*);  // thermo-electrode wire
 ui::TabcPage* makePage56(Shell&, QWidget*);  // nickel-silver wire
+ui::TabcPage* makePage58(Shell&, QWidget*);  // self-tapping screws
+ui::TabcPage* makePage59(Shell&, QWidget*);  // double-lay wire rope
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
+ui::TabcPage* makePage63(Shell&, QWidget*);  // bus bolts
 
 }  // namespace calc
