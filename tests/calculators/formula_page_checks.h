@@ -2,10 +2,10 @@
 // Driving a formula page (non-ferrous bars, sheet, wire) as a user does: grade
 // and size picked or typed, input typed, compute pressed.
 #include "common/fake_services.h"
+#include "common/keyboard.h"
 #include "common/page_checks.h"
 #include "common/page_fixture.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -36,26 +36,17 @@ struct FormulaCase {
     const char* section = nullptr;
 };
 
-// Text typed into a list's field, replacing what it shows; letters beyond
-// ASCII arrive as key events carrying their text.
+// Text typed into a list's field, replacing what it shows.
 inline void typeInto(ui::TComboBox* list, const QString& text)
 {
     QLineEdit* edit = list->lineEdit();
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
-    for (QChar ch : text) {
-        if (ch.unicode() < 128) {
-            QTest::keyClick(edit, char(ch.unicode()));
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(edit, &release);
-    }
+    typeKeys(edit, text);
 }
 
+// Shows `text` in the list: the item that reads so is picked, any other text typed.
 inline void chooseSize(PageFixture& f, const char* list, const QString& text)
 {
     auto* c = f.get<ui::TComboBox>(list);
