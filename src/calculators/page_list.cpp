@@ -27,8 +27,13 @@ const Entry kPages[] = {
     {25, makePage25},
     {26, makePage26},
     {28, makePage28},
+    {34, makePage34},
     {35, makePage35},
+    {36, makePage36},
+    {37, makePage37},
+    {38, makePage38},
     {40, makePage40},
+    {42, makePage42},
     {43, makePage43},
     {44, makePage44},
     {45, makePage45},
@@ -45,6 +50,7 @@ const Entry kPages[] = {
     {58, makePage58},
     {59, makePage59},
     {60, makePage60},
+    {62, makePage62},
     {63, makePage63},
 };
 

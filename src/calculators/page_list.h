@@ -25,8 +25,13 @@ ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car buildin
 ui::TabcPage* makePage25(Shell&, QWidget*);  // ordinary square bar
 ui::TabcPage* makePage26(Shell&, QWidget*);  // calibrated square bar
 ui::TabcPage* makePage28(Shell&, QWidget*);  // building nails
+ui::TabcPage* makePage34(Shell&, QWidget*);  // water-gas pipes
 ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
+ui::TabcPage* makePage36(Shell&, QWidget*);  // spiral-seam welded pipes
+ui::TabcPage* makePage37(Shell&, QWidget*);  // straight-seam welded pipes
+ui::TabcPage* makePage38(Shell&, QWidget*);  // cast-iron pipes
 ui::TabcPage* makePage40(Shell&, QWidget*);  // brass wire
+ui::TabcPage* makePage42(Shell&, QWidget*);  // square profile pipes
 ui::TabcPage* makePage43(Shell&, QWidget*);  // brass square bar
 ui::TabcPage* makePage44(Shell&, QWidget*);  // copper sheets and strips
 ui::TabcPage* makePage45(Shell&, QWidget*);  // copper round bar
@@ -43,6 +48,7 @@ ui::TabcPage* makePage56(Shell&, QWidget*);  // nickel-silver wire
 ui::TabcPage* makePage58(Shell&, QWidget*);  // self-tapping screws
 ui::TabcPage* makePage59(Shell&, QWidget*);  // double-lay wire rope
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
+ui::TabcPage* makePage62(Shell&, QWidget*);  // tubing and couplings
 ui::TabcPage* makePage63(Shell&, QWidget*);  // bus bolts
 
 }  // namespace calc
