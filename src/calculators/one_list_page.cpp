@@ -21,14 +21,19 @@ OneListPage::OneListPage(Shell& shell, QWidget* parent, const OneListNames& name
     clearButton = ui::control<ui::TButton>(this, names.clear);
 }
 
-void OneListPage::hover() { announce(m_shell, QString::fromUtf8(m_product)); }
+void OneListPage::hover()
+{
+    announce(m_shell, QString::fromUtf8(m_product), m_behaviour.enablesReportButton);
+}
 
 void OneListPage::setCaptions()
 {
-    setModeCaptions(modeGroup->itemIndex(), {{inputCaption, "Длина:", "Масса:"},
-                                             {inputUnit, "метр (ов)", "килограмм (ов)"},
-                                             {resultCaption, "Масса:", "Длина:"},
-                                             {resultUnit, "килограмм (ов)", "метр (ов)"}});
+    const char* quantity = m_behaviour.quantityCaption;
+    const char* unit = m_behaviour.quantityUnit;
+    setModeCaptions(modeGroup->itemIndex(), {{inputCaption, quantity, "Масса:"},
+                                             {inputUnit, unit, "килограмм (ов)"},
+                                             {resultCaption, "Масса:", quantity},
+                                             {resultUnit, "килограмм (ов)", unit}});
 }
 
 void OneListPage::switchMode()
@@ -44,14 +49,23 @@ void OneListPage::switchMode()
 
 void OneListPage::clear()
 {
-    sizeList->setText(QString::fromUtf8(m_behaviour.clearText));
+    if (m_behaviour.clearSelectsPlaceholder)
+        sizeList->setItemIndex(0);
+    else
+        sizeList->setText(QString::fromUtf8(m_behaviour.clearText));
     result->setText(QString());
     input->setText(QStringLiteral("1"));
 }
 
 void OneListPage::compute()
 {
-    computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result, QString::fromUtf8(kNoChoice));
+    const int position = sizeList->itemIndex();
+    if (m_behaviour.emptyWithoutChoice && (position < 0 || position > int(m_table.size()))) {
+        result->setText(QString());
+        return;
+    }
+    computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result,
+                   QString::fromUtf8(m_behaviour.placeholderResult));
 }
 
 }  // namespace calc

@@ -22,6 +22,12 @@ const Entry kPages[] = {
     {15, makePage15},
     {16, makePage16},
     {17, makePage17},
+    {9, makePage9},
+    {29, makePage29},
+    {32, makePage32},
+    {33, makePage33},
+    {41, makePage41},
+    {57, makePage57},
     {60, makePage60},
 };
 

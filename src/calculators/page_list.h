@@ -20,6 +20,12 @@ ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
 ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
+ui::TabcPage* makePage9(Shell&, QWidget*);   // rhombic chequered sheet
+ui::TabcPage* makePage29(Shell&, QWidget*);  // lentil chequered sheet
+ui::TabcPage* makePage32(Shell&, QWidget*);  // railway rails
+ui::TabcPage* makePage33(Shell&, QWidget*);  // crane rails
+ui::TabcPage* makePage41(Shell&, QWidget*);  // hot-rolled steel sheet
+ui::TabcPage* makePage57(Shell&, QWidget*);  // cold-rolled steel sheet
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
 
 }  // namespace calc
