@@ -21,6 +21,9 @@ ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
 ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
 ui::TabcPage* makePage9(Shell&, QWidget*);   // rhombic chequered sheet
+ui::TabcPage* makePage18(Shell&, QWidget*);  // equal angles
+ui::TabcPage* makePage22(Shell&, QWidget*);  // unequal angles
+ui::TabcPage* makePage23(Shell&, QWidget*);  // bent equal angles
 ui::TabcPage* makePage29(Shell&, QWidget*);  // lentil chequered sheet
 ui::TabcPage* makePage32(Shell&, QWidget*);  // railway rails
 ui::TabcPage* makePage33(Shell&, QWidget*);  // crane rails
