@@ -26,6 +26,7 @@ const Entry kPages[] = {
     {18, makePage18},
     {22, makePage22},
     {23, makePage23},
+    {27, makePage27},
     {29, makePage29},
     {32, makePage32},
     {33, makePage33},

@@ -24,6 +24,7 @@ ui::TabcPage* makePage9(Shell&, QWidget*);   // rhombic chequered sheet
 ui::TabcPage* makePage18(Shell&, QWidget*);  // equal angles
 ui::TabcPage* makePage22(Shell&, QWidget*);  // unequal angles
 ui::TabcPage* makePage23(Shell&, QWidget*);  // bent equal angles
+ui::TabcPage* makePage27(Shell&, QWidget*);  // tin plate
 ui::TabcPage* makePage29(Shell&, QWidget*);  // lentil chequered sheet
 ui::TabcPage* makePage32(Shell&, QWidget*);  // railway rails
 ui::TabcPage* makePage33(Shell&, QWidget*);  // crane rails
