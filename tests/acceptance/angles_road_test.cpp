@@ -8,6 +8,7 @@
 
 using testing_support::AppFixture;
 using testing_support::fakes;
+using testing_support::PageDriver;
 
 namespace {
 
@@ -47,32 +48,18 @@ const Road kRoads[] = {
 class AngleRoad : public ::testing::TestWithParam<Road> {
 protected:
     AppFixture app;
+    PageDriver page{app, GetParam().page};
 
-    template <class T>
-    T* c(const char* name) const
-    {
-        return app.control<T>(GetParam().page, name);
-    }
-    // Down-arrow presses in a list until it shows `text`.
-    void pickByKeyboard(const char* listName, const char* text)
-    {
-        auto* list = c<ui::TComboBox>(listName);
-        list->setFocus();
-        for (int i = 0; i <= list->count() && list->text() != QString::fromUtf8(text); ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->text(), QString::fromUtf8(text));
-    }
-    void type(const char* text)
-    {
-        auto* e = c<ui::TEdit>(GetParam().input);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromUtf8(text));
-    }
     QString computed()
     {
-        QTest::mouseClick(c<ui::TButton>(GetParam().compute), Qt::LeftButton);
-        return c<ui::TEdit>(GetParam().result)->text();
+        page.press(GetParam().compute);
+        return page.text(GetParam().result);
+    }
+    void pickCell(const Road& r)
+    {
+        ASSERT_TRUE(page.pickByKeyboard(r.widths, QString::fromUtf8(r.width)));
+        EXPECT_EQ(page.c<ui::TComboBox>(r.thicknesses)->itemIndex(), -1);
+        ASSERT_TRUE(page.pickByKeyboard(r.thicknesses, QString::fromUtf8(r.thickness)));
     }
 };
 
@@ -85,37 +72,28 @@ TEST_P(AngleRoad, WidthThenThicknessInBothModesWithTheReport)
     EXPECT_EQ(app.panel0(), QString::fromUtf8(r.status));
     EXPECT_EQ(computed(), QString());  // nothing chosen yet
 
-    pickByKeyboard(r.widths, r.width);
-    EXPECT_EQ(c<ui::TComboBox>(r.thicknesses)->itemIndex(), -1);
-    pickByKeyboard(r.thicknesses, r.thickness);
-    type(r.typed0);
+    pickCell(r);
+    page.type(r.input, QString::fromUtf8(r.typed0));
     EXPECT_EQ(computed(), QString::fromUtf8(r.mass));
 
-    QTest::mouseClick(app.main().BtnView, Qt::LeftButton);
-    ASSERT_TRUE(app.preview().isVisible());
-    const QStringList memo = app.preview().Memo1->lines();
+    const QStringList memo = app.viewReport();
     const int at = memo.indexOf(QString::fromUtf8(r.status));
     ASSERT_GE(at, 1) << memo.join('\n').toStdString();
     EXPECT_EQ(memo.mid(at + 1, 5),
               QStringList({QString::fromUtf8(r.report[0]), QString::fromUtf8(r.report[1]),
                            QString::fromUtf8(r.report[2]), "Итоги расчета:", QString::fromUtf8(r.report[3])}));
-    app.preview().close();
 
     // Another width empties the result of the last one.
-    auto* widths = c<ui::TComboBox>(r.widths);
-    widths->setFocus();
-    QTest::keyClick(widths, Qt::Key_Up);
-    EXPECT_EQ(c<ui::TEdit>(r.result)->text(), QString());
+    page.key(r.widths, Qt::Key_Up);
+    EXPECT_EQ(page.text(r.result), QString());
 
-    QRadioButton* inverse = c<ui::TRadioGroup>(r.modes)->button(1);
-    QTest::mouseClick(inverse, Qt::LeftButton, {}, QPoint(6, inverse->height() / 2));
-    EXPECT_EQ(c<ui::TComboBox>(r.widths)->text(), QStringLiteral("Не выбрано"));
-    EXPECT_EQ(c<ui::TEdit>(r.input)->text(), QStringLiteral("1"));
-    pickByKeyboard(r.widths, r.width);
-    pickByKeyboard(r.thicknesses, r.thickness);
+    page.chooseMode(r.modes, 1);
+    EXPECT_EQ(page.text(r.widths), QStringLiteral("Не выбрано"));
+    EXPECT_EQ(page.text(r.input), QStringLiteral("1"));
+    pickCell(r);
     EXPECT_EQ(computed(), QString::fromUtf8(r.inverse));
 
-    type("1,5x");
+    page.type(r.input, QStringLiteral("1,5x"));
     EXPECT_EQ(computed(), QString::fromUtf8(r.inverse));
     EXPECT_EQ(fakes().errorTexts(), QStringList{QStringLiteral("'1,5x' is not a valid floating point value")});
 }

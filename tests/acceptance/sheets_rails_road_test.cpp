@@ -8,6 +8,7 @@
 
 using testing_support::AppFixture;
 using testing_support::fakes;
+using testing_support::PageDriver;
 
 namespace {
 
@@ -55,32 +56,12 @@ const Road kRoads[] = {
 class SheetRailRoad : public ::testing::TestWithParam<Road> {
 protected:
     AppFixture app;
+    PageDriver page{app, GetParam().page};
 
-    template <class T>
-    T* c(const char* name) const
-    {
-        return app.control<T>(GetParam().page, name);
-    }
-    // Down-arrow presses in the size list until it shows `size`.
-    void pickByKeyboard(const char* size)
-    {
-        auto* list = c<ui::TComboBox>(GetParam().sizes);
-        list->setFocus();
-        for (int i = 0; i <= list->count() && list->text() != QString::fromUtf8(size); ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->text(), QString::fromUtf8(size));
-    }
-    void type(const char* text)
-    {
-        auto* e = c<ui::TEdit>(GetParam().input);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromUtf8(text));
-    }
     QString computed()
     {
-        QTest::mouseClick(c<ui::TButton>(GetParam().compute), Qt::LeftButton);
-        return c<ui::TEdit>(GetParam().result)->text();
+        page.press(GetParam().compute);
+        return page.text(GetParam().result);
     }
 };
 
@@ -93,38 +74,34 @@ TEST_P(SheetRailRoad, BothModesAndTheReportFromTheSidePanel)
     EXPECT_EQ(app.panel0(), QString::fromUtf8(r.status));
 
     EXPECT_EQ(computed(), QString());  // nothing chosen yet
-    pickByKeyboard(r.size);
-    type(r.typed0);
+    ASSERT_TRUE(page.pickByKeyboard(r.sizes, QString::fromUtf8(r.size)));
+    page.type(r.input, QString::fromUtf8(r.typed0));
     EXPECT_EQ(computed(), QString::fromUtf8(r.mass));
 
-    QTest::mouseClick(app.main().BtnView, Qt::LeftButton);
-    ASSERT_TRUE(app.preview().isVisible());
-    const QStringList memo = app.preview().Memo1->lines();
+    const QStringList memo = app.viewReport();
     const int at = memo.indexOf(QString::fromUtf8(r.status));
     ASSERT_GE(at, 1) << memo.join('\n').toStdString();
     EXPECT_EQ(memo.mid(at - 1, 6), QStringList({"", QString::fromUtf8(r.status), QString::fromUtf8(r.report[0]),
                                                 QString::fromUtf8(r.report[1]), "Итоги расчета:",
                                                 QString::fromUtf8(r.report[2])}));
-    app.preview().close();
 
-    QRadioButton* inverse = c<ui::TRadioGroup>(r.modes)->button(1);
-    QTest::mouseClick(inverse, Qt::LeftButton, {}, QPoint(6, inverse->height() / 2));
-    EXPECT_EQ(c<ui::TEdit>(r.result)->text(), QString());
-    EXPECT_EQ(c<ui::TEdit>(r.input)->text(), QStringLiteral("1"));
+    page.chooseMode(r.modes, 1);
+    EXPECT_EQ(page.text(r.result), QString());
+    EXPECT_EQ(page.text(r.input), QStringLiteral("1"));
     EXPECT_EQ(computed(), QStringLiteral("Не выбрано"));
-    pickByKeyboard(r.size);
-    type(r.typed1);
+    ASSERT_TRUE(page.pickByKeyboard(r.sizes, QString::fromUtf8(r.size)));
+    page.type(r.input, QString::fromUtf8(r.typed1));
     EXPECT_EQ(computed(), QString::fromUtf8(r.quantity));
 
-    type("12a");
+    page.type(r.input, QStringLiteral("12a"));
     EXPECT_EQ(computed(), QString::fromUtf8(r.quantity));
     EXPECT_EQ(fakes().errorTexts(), QStringList{QStringLiteral("'12a' is not a valid floating point value")});
 
     // The page keeps its state across a visit to another page.
     ASSERT_TRUE(app.clickItem("abcButtonList1", QStringLiteral("Двутавры дополнительной серии (Д)")));
     ASSERT_TRUE(app.clickItem(r.list, QString::fromUtf8(r.item)));
-    EXPECT_EQ(c<ui::TComboBox>(r.sizes)->text(), QString::fromUtf8(r.size));
-    EXPECT_EQ(c<ui::TEdit>(r.result)->text(), QString::fromUtf8(r.quantity));
+    EXPECT_EQ(page.text(r.sizes), QString::fromUtf8(r.size));
+    EXPECT_EQ(page.text(r.result), QString::fromUtf8(r.quantity));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SheetRailRoad, ::testing::ValuesIn(kRoads),

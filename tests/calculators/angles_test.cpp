@@ -62,14 +62,6 @@ QStringList rebuilt(const AnglePageNames& p, int w)
     return calc::sizeItems(calc::kNoChoice, p.widths[w - 1].thicknesses);
 }
 
-// A user's edit of the list's text.
-void typeInList(PageFixture& f, const char* list, const QString& text)
-{
-    auto* line = f.get<ui::TComboBox>(list)->lineEdit();
-    line->selectAll();
-    QTest::keyClicks(line, text);
-}
-
 }  // namespace
 
 TEST(AngleTables, SizesAndCellsOfTheThreePages)
@@ -250,7 +242,7 @@ TEST(AnglePages, MissingChoiceOutcomes)
         if (c.thickness >= 0)
             f.pick(p.thickness, c.thickness);
         if (c.typedWidth)
-            typeInList(f, p.width, u(c.typedWidth));
+            f.typeInList(p.width, u(c.typedWidth));
         f.type(p.input, QStringLiteral("abc"));
         f.click(p.compute);
         EXPECT_EQ(f.text(p.result), u(c.expected));
@@ -298,7 +290,7 @@ TEST(EqualAnglePage, AWidthChangeRebuildsTheThicknessesAndEmptiesTheResult)
     // A typed width keeps the items of the last width picked.
     f.pick(p.thickness, 2);
     f.click(p.compute);
-    typeInList(f, p.width, QStringLiteral("85"));
+    f.typeInList(p.width, QStringLiteral("85"));
     EXPECT_EQ(thickness->items(), rebuilt(p, 15));
     EXPECT_EQ(thickness->text(), u("Нет выбора"));
     EXPECT_EQ(thickness->itemIndex(), -1);
@@ -338,7 +330,7 @@ TEST(UnequalAnglePage, OnlyAPickedWidthRebuildsAndTheThicknessKeepsItsText)
     EXPECT_EQ(thickness->text(), u("6"));
 
     // Typing a width rebuilds nothing.
-    typeInList(f, p.width, QStringLiteral("100/63"));
+    f.typeInList(p.width, QStringLiteral("100/63"));
     EXPECT_EQ(thickness->items(), rebuilt(p, 15));
 }
 
@@ -370,7 +362,7 @@ TEST(BentAnglePage, AWidthChangeSelectsTheThicknessPlaceholderFirst)
     // So does a typed width.
     f.pick(p.width, 6);
     f.pick(p.thickness, 3);
-    typeInList(f, p.width, QStringLiteral("90"));
+    f.typeInList(p.width, QStringLiteral("90"));
     EXPECT_EQ(thickness->itemIndex(), 0);
     EXPECT_EQ(thickness->items(), rebuilt(p, 6));
 }

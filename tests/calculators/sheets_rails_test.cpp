@@ -80,14 +80,6 @@ long double truncateTo(long double v, int places)
     return std::trunc(v * scale + 1e-9L) / scale;
 }
 
-// A user's edit of the list's text.
-void typeInList(PageFixture& f, const char* list, const QString& text)
-{
-    auto* line = f.get<ui::TComboBox>(list)->lineEdit();
-    line->selectAll();
-    QTest::keyClicks(line, text);
-}
-
 // Mode, list position (-1: none picked), input; then compute.
 QString compute(PageFixture& f, const TablePage& p, int mode, int position, const char* input)
 {
@@ -280,7 +272,7 @@ TEST(SheetAndRailPages, PlaceholderWritesNotChosenAndNoSelectionEmptiesTheResult
             f.type(p.input, QStringLiteral("2"));
             f.click(p.compute);
             ASSERT_FALSE(f.text(p.result).isEmpty());
-            typeInList(f, p.list, QStringLiteral("1,0"));
+            f.typeInList(p.list, QStringLiteral("1,0"));
             EXPECT_EQ(f.get<ui::TComboBox>(p.list)->itemIndex(), -1);
             f.click(p.compute);
             EXPECT_EQ(f.text(p.result), QString());
@@ -389,7 +381,7 @@ TEST(RailPages, ChoosingATypeResetsTheInputAndEmptiesTheResult)
 
         // An edit of the list's text does the same.
         f.type(p.input, QStringLiteral("5"));
-        typeInList(f, p.list, QStringLiteral("75"));
+        f.typeInList(p.list, QStringLiteral("75"));
         EXPECT_EQ(f.text(p.input), QStringLiteral("1"));
         EXPECT_EQ(f.text(p.result), QString());
     }

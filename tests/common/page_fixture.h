@@ -68,6 +68,13 @@ public:
         if (text.isEmpty())
             QTest::keyClick(e, Qt::Key_Delete);
     }
+    // Replaces a list's shown text as the user would type it.
+    void typeInList(const char* list, const QString& text)
+    {
+        auto* line = get<ui::TComboBox>(list)->lineEdit();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    }
     void hover()
     {
         QTest::mouseMove(page, QPoint(5, 5));
