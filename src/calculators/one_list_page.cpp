@@ -65,7 +65,7 @@ void OneListPage::compute()
         return;
     }
     computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result,
-                   QString::fromUtf8(m_behaviour.placeholderResult));
+                   QString::fromUtf8(m_behaviour.noChoiceText));
 }
 
 }  // namespace calc

@@ -30,9 +30,9 @@ struct OneListNames {
 struct OneListBehaviour {
     const char* clearText;     // the list's text after a clear
     bool clearBeforeCaptions;  // the mode switch clears first, then sets the captions
+    const char* noChoiceText = kNoChoice;  // the result when no size is chosen
     bool clearSelectsPlaceholder = false;  // the clear selects item 0 instead of writing clearText
-    const char* placeholderResult = kNoChoice;  // the result for the placeholder item
-    bool emptyWithoutChoice = false;  // no item selected empties the result instead
+    bool emptyWithoutChoice = false;  // no item selected empties the result; the placeholder item writes noChoiceText
     bool enablesReportButton = true;  // the hover enables the hidden report button
     const char* quantityCaption = "Длина:";  // the input's caption and unit in mode 0
     const char* quantityUnit = "метр (ов)";

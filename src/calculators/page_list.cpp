@@ -17,6 +17,8 @@ const Entry kPages[] = {
     {4, makePage4},
     {5, makePage5},
     {6, makePage6},
+    {7, makePage7},
+    {8, makePage8},
     {11, makePage11},
     {13, makePage13},
     {15, makePage15},
@@ -32,6 +34,9 @@ const Entry kPages[] = {
     {33, makePage33},
     {41, makePage41},
     {57, makePage57},
+    {25, makePage25},
+    {26, makePage26},
+    {35, makePage35},
     {60, makePage60},
 };
 

@@ -15,6 +15,8 @@ ui::TabcPage* makePage3(Shell&, QWidget*);   // five-series beams
 ui::TabcPage* makePage4(Shell&, QWidget*);   // hot-rolled I-beams
 ui::TabcPage* makePage5(Shell&, QWidget*);   // parallel-flange I-beams
 ui::TabcPage* makePage6(Shell&, QWidget*);   // balls
+ui::TabcPage* makePage7(Shell&, QWidget*);   // hexagon bar
+ui::TabcPage* makePage8(Shell&, QWidget*);   // strip
 ui::TabcPage* makePage11(Shell&, QWidget*);  // reinforcing bar
 ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
@@ -30,6 +32,9 @@ ui::TabcPage* makePage32(Shell&, QWidget*);  // railway rails
 ui::TabcPage* makePage33(Shell&, QWidget*);  // crane rails
 ui::TabcPage* makePage41(Shell&, QWidget*);  // hot-rolled steel sheet
 ui::TabcPage* makePage57(Shell&, QWidget*);  // cold-rolled steel sheet
+ui::TabcPage* makePage25(Shell&, QWidget*);  // ordinary square bar
+ui::TabcPage* makePage26(Shell&, QWidget*);  // calibrated square bar
+ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
 
 }  // namespace calc

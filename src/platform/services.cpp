@@ -94,13 +94,20 @@ int RealServices::messageBox(const MessageBoxRequest& request)
 {
     QMessageBox box(toQt(request.icon), request.caption, request.text, QMessageBox::NoButton, request.parent);
     QList<QAbstractButton*> buttons;
-    for (const QString& caption : request.buttons)
-        buttons << box.addButton(caption, QMessageBox::AcceptRole);
+    // The button pressed; closing the box otherwise answers -1, although Qt
+    // reports a lone button as clicked when its box is closed.
+    int pressed = -1;
+    for (const QString& caption : request.buttons) {
+        QAbstractButton* button = box.addButton(caption, QMessageBox::AcceptRole);
+        const int index = int(buttons.size());
+        QObject::connect(button, &QAbstractButton::clicked, &box, [&pressed, index] { pressed = index; });
+        buttons << button;
+    }
     if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
         box.setDefaultButton(static_cast<QPushButton*>(buttons[request.defaultButton]));
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
-    return int(buttons.indexOf(box.clickedButton()));
+    return pressed;
 }
 
 std::unique_ptr<Printer> RealServices::choosePrinter(QWidget* parent)

@@ -23,7 +23,7 @@ void TLabel::fitCaption()
 {
     // Labels size themselves to their caption: a face wider than the form's
     // never cuts a caption short.
-    if (!wordWrap() && sizeHint().width() > width())
+    if (m_fitsCaption && !wordWrap() && sizeHint().width() > width())
         resize(sizeHint().width(), height());
 }
 
@@ -36,6 +36,7 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 
 TStaticText::TStaticText(QWidget* parent) : TLabel(parent)
 {
+    m_fitsCaption = false;
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
@@ -65,8 +66,8 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
     setMaxVisibleItems(16);
+    closeSelfSelection();
     connect(this, &QComboBox::activated, this, [this](int index) { pick(index); });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (m_syncing)
@@ -75,6 +76,17 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
         syncCurrent();
         runHandler(OnChange);
     });
+}
+
+// Qt's editable combo box selects the item equal to the typed text when the
+// edit finishes (Enter or focus out), and its completer fills in and selects
+// items as the user types. Only a pick from the popup or an arrow key selects
+// here, so both are taken away.
+void TComboBox::closeSelfSelection()
+{
+    setCompleter(nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
 }
 
 QString TComboBox::text() const { return lineEdit()->text(); }
@@ -238,19 +250,32 @@ QStringList TRadioGroup::items() const
 
 void TRadioGroup::setItems(const QStringList& items)
 {
-    qDeleteAll(m_buttons);
+    const QList<QRadioButton*> old = m_buttons;
     m_buttons.clear();
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
         b->setObjectName(objectName() + QStringLiteral("_item%1").arg(i));
         connect(b, &QRadioButton::clicked, this, [this, i] { userChose(i); });
+        // New buttons take the old ones' place in the tab order.
+        QWidget* before = i > 0 ? m_buttons.last() : (old.isEmpty() ? nullptr : old.last());
+        if (before)
+            QWidget::setTabOrder(before, b);
         m_buttons << b;
         b->show();
     }
+    qDeleteAll(old);
     if (m_index >= items.size())
         m_index = -1;
     setItemIndex(m_index);
     layoutButtons();
+}
+
+void TRadioGroup::updateTabStop()
+{
+    // Like a Windows radio group: one tab stop, the chosen button.
+    const int stop = m_index >= 0 ? m_index : 0;
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::setItemIndex(int index)
@@ -263,6 +288,7 @@ void TRadioGroup::setItemIndex(int index)
         m_buttons[i]->setChecked(i == index);
         m_buttons[i]->setAutoExclusive(true);
     }
+    updateTabStop();
 }
 
 QRadioButton* TRadioGroup::button(int index) const

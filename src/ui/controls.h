@@ -24,16 +24,19 @@ public:
     explicit TLabel(QWidget* parent = nullptr);
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
-    // Widens the label when its caption needs more room than its bounds.
+    // Widens the label when its caption needs more room than its bounds
+    // (labels only: a display keeps its form size).
     void fitCaption();
     Handler OnClick;
     int tag = 0;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool m_fitsCaption = true;
 };
 
-// A label with a sunken border.
+// A label with a sunken border, used as a display: it keeps its form size
+// whatever its caption.
 class TStaticText : public TLabel {
     Q_OBJECT
 public:
@@ -59,7 +62,8 @@ protected:
 //  - a user pick (mouse or arrow keys): shown text := the item, then OnClick,
 //    then OnChange; while they run itemIndex() reads the pick, and afterwards
 //    the list shows the picked item selected;
-//  - a typed edit: OnChange alone, position -1;
+//  - a typed edit: OnChange alone, position -1, even when the text equals an
+//    item; Enter, leaving the field and Qt's completion select nothing;
 //  - from code: a different text leaves no selection, the same text changes
 //    nothing; clearing items keeps the text and leaves no selection; adding
 //    items selects nothing; setItemIndex shows that item.
@@ -89,6 +93,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void closeSelfSelection();
     void setShownText(const QString& text);
     void syncCurrent();
 
@@ -99,6 +104,8 @@ private:
 };
 
 // A group of radio buttons; OnClick when the user chooses another item.
+// Tab reaches the chosen button (the first one while none is chosen); the
+// arrow keys move between the buttons and choose.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -119,6 +126,7 @@ protected:
 private:
     void layoutButtons();
     void userChose(int index);
+    void updateTabStop();
     QList<QRadioButton*> m_buttons;
     int m_index = -1;
 };

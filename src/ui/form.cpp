@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <algorithm>
+#include <functional>
 
 namespace ui {
 
@@ -88,11 +89,52 @@ void buildControls(QWidget* form, std::span<const ControlDef> defs)
         else if (d.kind == Kind::Label || d.kind == Kind::GroupBox)
             w->setFocusPolicy(Qt::NoFocus);
     }
+    for (auto it = tabs.begin(); it != tabs.end(); ++it)
+        std::stable_sort(it->begin(), it->end(), [](const Tab& a, const Tab& b) { return a.order < b.order; });
+
+    // Qt leaves a widget that takes no focus out of setTabOrder, so a group
+    // takes its place in the order through the controls inside it: a radio
+    // group through its buttons, a group box through its own tab order.
+    QList<QWidget*> placed;
+    std::function<void(QWidget*, QList<QWidget*>&)> expand = [&](QWidget* parent, QList<QWidget*>& chain) {
+        placed << parent;
+        for (const Tab& t : tabs.value(parent)) {
+            if (auto* group = qobject_cast<TRadioGroup*>(t.widget)) {
+                for (int i = 0; QRadioButton* b = group->button(i); ++i)
+                    chain << b;
+            } else if (tabs.contains(t.widget)) {
+                if (t.widget->focusPolicy() != Qt::NoFocus)
+                    chain << t.widget;
+                expand(t.widget, chain);
+            } else if (t.widget->focusPolicy() != Qt::NoFocus) {
+                chain << t.widget;
+            }
+        }
+    };
+    auto order = [form](const QList<QWidget*>& chain) {
+        // Qt skips a pair whose second is already the next stop after the
+        // first, counting round the end of the chain. Two stops made for the
+        // purpose keep the controls placed one by one between them, so every
+        // pair is placed, and the controls end up together in this order.
+        QWidget head(form), tail(form);
+        head.setFocusPolicy(Qt::TabFocus);
+        tail.setFocusPolicy(Qt::TabFocus);
+        QWidget* previous = &head;
+        for (QWidget* w : chain) {
+            QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    };
+    QList<QWidget*> chain;
+    expand(form, chain);
+    order(chain);
+    // Groups out of the form's order keep their own.
     for (auto it = tabs.begin(); it != tabs.end(); ++it) {
-        auto list = it.value();
-        std::stable_sort(list.begin(), list.end(), [](const Tab& a, const Tab& b) { return a.order < b.order; });
-        for (int i = 1; i < list.size(); ++i)
-            QWidget::setTabOrder(list[i - 1].widget, list[i].widget);
+        if (placed.contains(it.key()))
+            continue;
+        QList<QWidget*> own;
+        expand(it.key(), own);
+        order(own);
     }
 }
 

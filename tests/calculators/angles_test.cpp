@@ -3,6 +3,7 @@
 #include "calculators/products/angles.h"
 #include "common/fake_services.h"
 #include "common/page_checks.h"
+#include "common/keyboard.h"
 #include "common/page_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 using testing_support::fakes;
 using testing_support::PageFixture;
 using testing_support::roundTo;
-using testing_support::tabSequence;
+using testing_support::tabRound;
 using testing_support::u;
 
 namespace {
@@ -152,7 +153,7 @@ TEST(AnglePages, StartWithTheFormsTextsAndTabOrder)
         const QStringList order = p.number == 18
             ? QStringList{p.mode, p.thickness, p.width, p.input, p.result, p.compute, p.clear}
             : QStringList{p.mode, p.width, p.thickness, p.input, p.result, p.compute, p.clear};
-        EXPECT_EQ(tabSequence(f.page, order), order);
+        EXPECT_EQ(tabRound(f.page, order), order + QStringList{order.first()});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "calculators/products/sheets.h"
 #include "common/fake_services.h"
 #include "common/page_checks.h"
+#include "common/keyboard.h"
 #include "common/page_fixture.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@
 using testing_support::fakes;
 using testing_support::PageFixture;
 using testing_support::roundTo;
-using testing_support::tabSequence;
+using testing_support::tabRound;
 using testing_support::u;
 
 namespace {
@@ -178,7 +179,7 @@ TEST(SheetAndRailPages, StartWithTheFormsTexts)
             EXPECT_EQ(f.text(p.sizeUnit), u("мм."));
         }
         const QStringList order = {p.mode, p.list, p.input, p.result, p.compute, p.clear};
-        EXPECT_EQ(tabSequence(f.page, order), order);
+        EXPECT_EQ(tabRound(f.page, order), order + QStringList{order.first()});
     }
     PageFixture f29(29);
     EXPECT_EQ(f29.get<QWidget>("ComboBox37")->geometry(), QRect(48, 160, 105, 22));

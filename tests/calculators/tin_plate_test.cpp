@@ -3,6 +3,7 @@
 #include "calculators/products/tin_plate.h"
 #include "common/fake_services.h"
 #include "common/page_checks.h"
+#include "common/keyboard.h"
 #include "common/page_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 using testing_support::fakes;
 using testing_support::PageFixture;
 using testing_support::roundTo;
-using testing_support::tabSequence;
+using testing_support::tabRound;
 using testing_support::u;
 
 namespace {
@@ -113,11 +114,9 @@ TEST(TinPlatePage, StartsWithTheFormsTexts)
     EXPECT_TRUE(f.get<ui::TEdit>("Edit50")->isReadOnly());
     EXPECT_EQ(f.get<QWidget>("Edit51")->parentWidget(), f.get<QWidget>("GroupBox26"));
     EXPECT_EQ(f.get<QWidget>("Edit50")->parentWidget(), f.get<QWidget>("GroupBox25"));
-    // Each result group comes between the lists and the buttons.
-    for (const char* group : {"GroupBox25", "GroupBox26"}) {
-        const QStringList order = {"ComboBox32", "ComboBox33", group, "Button51", "Button52", "Edit49"};
-        EXPECT_EQ(tabSequence(f.page, order), order);
-    }
+    // The mass group comes before the area group; the hidden area button is no stop.
+    const QStringList order = {"ComboBox32", "ComboBox33", "Edit50", "Edit51", "Button51", "Button52", "Edit49"};
+    EXPECT_EQ(tabRound(f.page, order), order + QStringList{order.first()});
 
     f.hover();
     EXPECT_EQ(f.shell.status, u("Текущий расчет: Жесть"));

@@ -112,3 +112,20 @@ TEST(PocketCalculator, StateSurvivesOtherPagesAndKeysCarryTheirOperator)
     page.click("CalculateBtn");
     EXPECT_EQ(page.text("Display"), "8");
 }
+
+TEST(PocketCalculator, DisplayKeepsItsFormSizeAndShowsTheEndOfLongText)
+{
+    PageFixture page(60);
+    auto* display = page.get<ui::TStaticText>("Display");
+    const QRect form = display->geometry();
+    for (int i = 0; i < 45; ++i)
+        page.click("NumBtn7");
+    EXPECT_EQ(display->geometry(), form);
+    EXPECT_LE(display->geometry().right(), page.page->width());
+    // After a reset a short result sits at the display's right edge, in view.
+    for (const char* key : {"ResetBtn", "NumBtn1", "NumBtn2", "additionBtn", "NumBtn3", "CalculateBtn"})
+        page.click(key);
+    EXPECT_EQ(page.text("Display"), "15");
+    EXPECT_EQ(display->geometry(), form);
+    EXPECT_TRUE(display->alignment() & Qt::AlignRight);
+}

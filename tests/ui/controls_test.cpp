@@ -1,6 +1,7 @@
 // The control kit's semantics: what user input runs, what code changes run
 // (nothing), and how the size list keeps or drops its selection.
 #include "common/fake_services.h"
+#include "common/keyboard.h"
 #include "ui/controls.h"
 #include "ui/errors.h"
 #include "ui/form.h"
@@ -26,16 +27,21 @@ struct ListFixture {
         list->setText("Не выбрано");
         list->OnClick = [this] { log << QString("click:%1:%2").arg(list->itemIndex()).arg(list->text()); };
         list->OnChange = [this] { log << QString("change:%1:%2").arg(list->itemIndex()).arg(list->text()); };
+        other = new QLineEdit(window.get());
+        other->move(0, 40);
         window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
     }
     std::unique_ptr<QWidget> window;
     ui::TComboBox* list;
+    QLineEdit* other;
     QStringList log;
 };
 
 // One step of a sequence: what is done and what the list must show afterwards.
 struct Step {
-    const char* action;  // "key:Down", "pick:N", "type:TEXT", "set:TEXT", "clear", "add:TEXT", "index:N"
+    const char* action;  // "key:Down", "key:Return", "pick:N", "type:TEXT", "leave", "set:TEXT", "clear", "add:TEXT", "index:N"
     int index;           // expected itemIndex after the step
     const char* text;    // expected shown text
     const char* log;     // handlers run by the step, joined by "|"
@@ -47,12 +53,19 @@ void run(ListFixture& f, const Step& s)
     const QString arg = a.section(':', 1);
     if (a.startsWith("key:")) {
         f.list->setFocus();
-        QTest::keyClick(f.list, arg == "Down" ? Qt::Key_Down : Qt::Key_Up);
+        const Qt::Key key = arg == "Down" ? Qt::Key_Down : arg == "Up" ? Qt::Key_Up : Qt::Key_Return;
+        QTest::keyClick(f.list, key);
     } else if (a.startsWith("pick:")) {
         f.list->pick(arg.toInt());
     } else if (a.startsWith("type:")) {
+        f.list->setFocus();
         f.list->lineEdit()->selectAll();
-        QTest::keyClicks(f.list->lineEdit(), arg);
+        testing_support::typeKeys(f.list->lineEdit(), arg);
+    } else if (a == "leave") {
+        // A real focus change: the list loses the focus to the other field.
+        f.list->setFocus();
+        f.other->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(f.other->hasFocus());
     } else if (a.startsWith("set:")) {
         f.list->setText(arg);
     } else if (a == "clear") {
@@ -77,6 +90,16 @@ const Sequence kSequences[] = {
       {"key:Up", 1, "24ДБ1", "click:1:24ДБ1|change:1:24ДБ1"}}},
     {"typed edit drops the selection and runs OnChange alone",
      {{"pick:2", 2, "27ДБ1", "click:2:27ДБ1|change:2:27ДБ1"}, {"type:45", -1, "45", "change:-1:4|change:-1:45"}}},
+    {"a typed item text stays a typed edit through Enter and leaving the field",
+     {{"type:24ДБ1", -1, "24ДБ1", "change:-1:2|change:-1:24|change:-1:24Д|change:-1:24ДБ|change:-1:24ДБ1"},
+      {"key:Return", -1, "24ДБ1", ""},
+      {"leave", -1, "24ДБ1", ""},
+      {"key:Down", 2, "27ДБ1", "click:2:27ДБ1|change:2:27ДБ1"},
+      {"type:27ДБ1", -1, "27ДБ1", "change:-1:2|change:-1:27|change:-1:27Д|change:-1:27ДБ|change:-1:27ДБ1"},
+      {"leave", -1, "27ДБ1", ""},
+      {"key:Return", -1, "27ДБ1", ""}}},
+    {"a typed prefix is not completed",
+     {{"type:27", -1, "27", "change:-1:2|change:-1:27"}, {"key:Return", -1, "27", ""}, {"leave", -1, "27", ""}}},
     {"text from code: a different text drops the selection, the same text changes nothing",
      {{"pick:1", 1, "24ДБ1", "click:1:24ДБ1|change:1:24ДБ1"},
       {"set:24ДБ1", 1, "24ДБ1", ""},

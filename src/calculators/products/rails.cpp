@@ -34,8 +34,8 @@ const OneListTexts kRailTexts = {"Массу по длине", "Длину по 
 // gives "Не выбрано" and no selection an empty result.
 constexpr OneListBehaviour kRailBehaviour = {.clearText = kNotChosen,
                                              .clearBeforeCaptions = true,
+                                             .noChoiceText = kNotChosen,
                                              .clearSelectsPlaceholder = true,
-                                             .placeholderResult = kNotChosen,
                                              .emptyWithoutChoice = true};
 
 const OneListPlaces kPlaces32 = {

@@ -77,8 +77,8 @@ constexpr OneListBehaviour sheetBehaviour(bool enablesReportButton)
 {
     return {.clearText = kNotChosen,
             .clearBeforeCaptions = true,
+            .noChoiceText = kNotChosen,
             .clearSelectsPlaceholder = true,
-            .placeholderResult = kNotChosen,
             .emptyWithoutChoice = true,
             .enablesReportButton = enablesReportButton,
             .quantityCaption = "Площадь:",

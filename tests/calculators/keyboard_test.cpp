@@ -1,0 +1,129 @@
+// Pages 1 and 2 driven from the keyboard: the Tab walk through groups, and a
+// size typed into the list, which stays a typed text whatever follows.
+#include "common/fake_services.h"
+#include "common/page_checks.h"
+#include "common/page_fixture.h"
+#include "common/keyboard.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::PageFixture;
+using testing_support::tabRound;
+using testing_support::u;
+
+namespace {
+
+struct TabCase {
+    int page;
+    QStringList order;  // one full round of Tab stops
+};
+
+const TabCase kTabCases[] = {
+    {1, {"ComboBox2", "RadioGroup2", "Edit3", "Edit4", "Button3", "Button4"}},
+    {2, {"ComboBox1", "Edit1", "Edit2", "Button1", "Button2", "RadioGroup1"}},
+};
+
+TEST(Keyboard, TabWalksTheFormOrderThroughGroupsBothWays)
+{
+    for (const TabCase& c : kTabCases) {
+        SCOPED_TRACE(c.page);
+        PageFixture f(c.page);
+        EXPECT_EQ(tabRound(f.page, c.order), c.order + QStringList{c.order.first()});
+        QStringList back = c.order;
+        std::reverse(back.begin() + 1, back.end());
+        EXPECT_EQ(tabRound(f.page, back, true), back + QStringList{back.first()});
+    }
+}
+
+TEST(Keyboard, FirstStopOfTheShownPageIsItsFirstInTabOrder)
+{
+    for (const TabCase& c : kTabCases) {
+        SCOPED_TRACE(c.page);
+        PageFixture f(c.page);
+        ASSERT_TRUE(testing_support::activate(f.window.get()));
+        EXPECT_EQ(testing_support::focusedControlName(QApplication::focusWidget()), c.order.first());
+    }
+}
+
+TEST(Keyboard, ModeGroupStopIsTheChosenButtonAndArrowsChoose)
+{
+    PageFixture f(1);
+    ASSERT_TRUE(testing_support::activate(f.window.get()));
+    f.chooseMode("RadioGroup2", 1);
+    f.get<ui::TEdit>("Edit3")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "RadioGroup2_item1");
+    // Up moves to the first button and chooses it: the mode switch runs.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(f.get<ui::TRadioGroup>("RadioGroup2")->itemIndex(), 0);
+    EXPECT_EQ(f.text("Label8"), u("Длина:"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit3");
+}
+
+// A size typed into the list: how the typing ends, and the result of compute.
+struct TypedCase {
+    int page;
+    const char* list;
+    const char* text;
+    const char* ending;  // "enter", "tab", "click"
+    const char* next;    // the control clicked or tabbed to
+    const char* compute;
+    const char* result;
+};
+
+TEST(Keyboard, TypedSizeIsNeverAPick)
+{
+    const TypedCase cases[] = {
+        {1, "ComboBox2", "24ДБ1", "enter", "Edit3", "Button4", "Нет выбора"},
+        {1, "ComboBox2", "24ДБ1", "tab", "RadioGroup2", "Button4", "Нет выбора"},
+        {1, "ComboBox2", "50ДШ1", "click", "Edit3", "Button4", "Нет выбора"},
+        {1, "ComboBox2", "24", "enter", "Edit3", "Button4", "Нет выбора"},
+        {2, "ComboBox1", "14С", "enter", "Edit1", "Button2", "Нет выбора"},
+        {2, "ComboBox1", "45М", "tab", "Edit1", "Button2", "Нет выбора"},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " then " + c.ending);
+        PageFixture f(c.page);
+        ASSERT_TRUE(testing_support::activate(f.window.get()));
+        auto* list = f.get<ui::TComboBox>(c.list);
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        testing_support::typeKeys(list->lineEdit(), u(c.text));
+        const QString ending = QString::fromUtf8(c.ending);
+        if (ending == "enter") {
+            QTest::keyClick(list, Qt::Key_Return);
+        } else if (ending == "tab") {
+            QTest::keyClick(list, Qt::Key_Tab);
+            EXPECT_EQ(testing_support::focusedControlName(QApplication::focusWidget()), c.next);
+        } else {
+            QTest::mouseClick(f.get<ui::TEdit>(c.next), Qt::LeftButton);
+            EXPECT_TRUE(f.get<ui::TEdit>(c.next)->hasFocus());
+        }
+        EXPECT_EQ(list->itemIndex(), -1);
+        EXPECT_EQ(list->text(), u(c.text));
+        QTest::mouseClick(f.get<ui::TButton>(c.compute), Qt::LeftButton);
+        EXPECT_EQ(list->itemIndex(), -1);
+        EXPECT_EQ(f.text(c.list), u(c.text));
+        EXPECT_EQ(f.shell.warnings + testing_support::fakes().boxes.size(), 0);
+        const char* result = c.page == 1 ? "Edit4" : "Edit2";
+        EXPECT_EQ(f.text(result), u(c.result));
+    }
+}
+
+TEST(Keyboard, ArrowKeyAfterTypedSizeStillPicks)
+{
+    PageFixture f(1);
+    ASSERT_TRUE(testing_support::activate(f.window.get()));
+    auto* list = f.get<ui::TComboBox>("ComboBox2");
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    testing_support::typeKeys(list->lineEdit(), u("24ДБ1"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->itemIndex(), 2);
+    f.click("Button4");
+    EXPECT_EQ(f.text("Edit4"), u("31,9"));
+}
+
+}  // namespace
