@@ -21,19 +21,12 @@ OneListPage::OneListPage(Shell& shell, QWidget* parent, const OneListNames& name
     clearButton = ui::control<ui::TButton>(this, names.clear);
 }
 
-void OneListPage::hover()
-{
-    announce(m_shell, QString::fromUtf8(m_product), m_behaviour.enablesReportButton);
-}
+void OneListPage::hover() { announce(m_shell, QString::fromUtf8(m_product), m_behaviour.hoverEnablesReport); }
 
 void OneListPage::setCaptions()
 {
-    const char* quantity = m_behaviour.quantityCaption;
-    const char* unit = m_behaviour.quantityUnit;
-    setModeCaptions(modeGroup->itemIndex(), {{inputCaption, quantity, "Масса:"},
-                                             {inputUnit, unit, "килограмм (ов)"},
-                                             {resultCaption, "Масса:", quantity},
-                                             {resultUnit, "килограмм (ов)", unit}});
+    setModeCaptions(modeGroup->itemIndex(), *m_behaviour.modeTexts, inputCaption, inputUnit, resultCaption,
+                    resultUnit);
 }
 
 void OneListPage::switchMode()
@@ -59,13 +52,25 @@ void OneListPage::clear()
 
 void OneListPage::compute()
 {
-    const int position = sizeList->itemIndex();
-    if (m_behaviour.emptyWithoutChoice && (position < 0 || position > int(m_table.size()))) {
+    const int mode = modeGroup->itemIndex();
+    const QString noChoice = QString::fromUtf8(m_behaviour.noChoiceText);
+    if (m_behaviour.emptyWithoutChoice && sizeList->itemIndex() != 0
+        && !chosenRow(sizeList, m_table, m_behaviour.firstRowAt)) {
         result->setText(QString());
         return;
     }
-    computeByTable(modeGroup->itemIndex(), sizeList, m_table, input, result,
-                   QString::fromUtf8(m_behaviour.noChoiceText));
+    if (!m_behaviour.perThousandPieces) {
+        computeByTable(mode, sizeList, m_table, input, result, noChoice, m_behaviour.firstRowAt);
+        return;
+    }
+    // A count in pieces against kilograms per 1000 pieces, and back.
+    const Factor* row = chosenRow(sizeList, m_table, m_behaviour.firstRowAt);
+    if (!row) {
+        result->setText(noChoice);
+        return;
+    }
+    const Real product = ui::mul(ui::parseNumber(input->text()), factorFor(mode, *row));
+    result->setText(ui::formatNumber(mode == 0 ? ui::div(product, 1000.0L) : ui::mul(product, 1000.0L)));
 }
 
 }  // namespace calc

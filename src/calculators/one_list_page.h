@@ -31,11 +31,12 @@ struct OneListBehaviour {
     const char* clearText;     // the list's text after a clear
     bool clearBeforeCaptions;  // the mode switch clears first, then sets the captions
     const char* noChoiceText = kNoChoice;  // the result when no size is chosen
+    const ModeTexts* modeTexts = &kLengthMassTexts;  // captions of the two modes
+    bool hoverEnablesReport = true;  // the hover enables the hidden report button
+    int firstRowAt = 1;              // position of row 0: 1 behind a placeholder item, 0 without
+    bool perThousandPieces = false;  // factors per 1000 pieces against a count in pieces
     bool clearSelectsPlaceholder = false;  // the clear selects item 0 instead of writing clearText
-    bool emptyWithoutChoice = false;  // no item selected empties the result; the placeholder item writes noChoiceText
-    bool enablesReportButton = true;  // the hover enables the hidden report button
-    const char* quantityCaption = "Длина:";  // the input's caption and unit in mode 0
-    const char* quantityUnit = "метр (ов)";
+    bool emptyWithoutChoice = false;  // no item selected empties the result; the placeholder writes noChoiceText
 };
 
 class OneListPage : public ui::TabcPage {

@@ -37,6 +37,12 @@ const Entry kPages[] = {
     {25, makePage25},
     {26, makePage26},
     {35, makePage35},
+    {28, makePage28},
+    {49, makePage49},
+    {50, makePage50},
+    {58, makePage58},
+    {59, makePage59},
+    {63, makePage63},
     {60, makePage60},
 };
 

@@ -33,6 +33,15 @@ void setModeCaptions(int mode, std::initializer_list<ModeCaption> captions)
         c.label->setCaption(QString::fromUtf8(mode == 0 ? c.mode0 : c.mode1));
 }
 
+void setModeCaptions(int mode, const ModeTexts& t, ui::TLabel* inputCaption, ui::TLabel* inputUnit,
+                     ui::TLabel* resultCaption, ui::TLabel* resultUnit)
+{
+    setModeCaptions(mode, {{inputCaption, t.inputCaption[0], t.inputCaption[1]},
+                           {inputUnit, t.inputUnit[0], t.inputUnit[1]},
+                           {resultCaption, t.resultCaption[0], t.resultCaption[1]},
+                           {resultUnit, t.resultUnit[0], t.resultUnit[1]}});
+}
+
 Real factorFor(int mode, const Factor& row) { return mode == 0 ? row.forward : row.inverse; }
 
 QString productText(const ui::TEdit* input, Real factor, int precision)

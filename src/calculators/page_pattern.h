@@ -40,6 +40,19 @@ struct ModeCaption {
 };
 void setModeCaptions(int mode, std::initializer_list<ModeCaption> captions);
 
+// The texts a mode switch writes into the input caption, the input unit, the
+// result caption and the result unit: [0] in mode 0, [1] in mode 1.
+struct ModeTexts {
+    const char* inputCaption[2];
+    const char* inputUnit[2];
+    const char* resultCaption[2];
+    const char* resultUnit[2];
+};
+inline constexpr ModeTexts kLengthMassTexts = {
+    {"Длина:", "Масса:"}, {"метр (ов)", "килограмм (ов)"}, {"Масса:", "Длина:"}, {"килограмм (ов)", "метр (ов)"}};
+void setModeCaptions(int mode, const ModeTexts& texts, ui::TLabel* inputCaption, ui::TLabel* inputUnit,
+                     ui::TLabel* resultCaption, ui::TLabel* resultUnit);
+
 // The factor of a row for the mode: forward in mode 0, stored inverse in mode 1.
 Real factorFor(int mode, const Factor& row);
 
@@ -52,6 +65,17 @@ QString productText(const ui::TEdit* input, Real factor, int precision = 15);
 // of row 0 (1 with a placeholder item, 0 without).
 void computeByTable(int mode, const ui::TComboBox* list, std::span<const Factor> rows, const ui::TEdit* input,
                     ui::TEdit* result, const QString& noChoice, int firstRowAt = 1);
+
+// The row chosen in `list` (row 0 at position `firstRowAt`); nullptr for no
+// selection, a placeholder or a position past the rows.
+template <class Row>
+const Row* chosenRow(const ui::TComboBox* list, std::span<const Row> rows, int firstRowAt = 1)
+{
+    const int row = list->itemIndex() - firstRowAt;
+    if (list->itemIndex() < 0 || row < 0 || row >= int(rows.size()))
+        return nullptr;
+    return &rows[row];
+}
 
 // Dependent list: its items become "Нет выбора" followed by `sizes`; the
 // shown text stays and nothing is selected.

@@ -403,10 +403,7 @@ void AnglePage::hover() { announce(m_shell, QString::fromUtf8(m_product)); }
 void AnglePage::switchMode()
 {
     clearButton->click();
-    setModeCaptions(modeGroup->itemIndex(), {{inputCaption, "Длина:", "Масса:"},
-                                             {inputUnit, "метр (ов)", "килограмм (ов)"},
-                                             {resultCaption, "Масса:", "Длина:"},
-                                             {resultUnit, "килограмм (ов)", "метр (ов)"}});
+    setModeCaptions(modeGroup->itemIndex(), kLengthMassTexts, inputCaption, inputUnit, resultCaption, resultUnit);
 }
 
 void AnglePage::clear()

@@ -71,18 +71,22 @@ namespace {
 const OneListTexts kSheetTexts = {"Массу по площади", "Площадь по массе", "Толщина листа:", "мм.", "Площадь:",
                                   "кв.метр (ов)"};
 
+constexpr ModeTexts kAreaMassTexts = {{"Площадь:", "Масса:"},
+                                     {"кв.метр (ов)", "килограмм (ов)"},
+                                     {"Масса:", "Площадь:"},
+                                     {"килограмм (ов)", "кв.метр (ов)"}};
+
 // Clear selects the placeholder item, the switch clears first; the placeholder
 // gives "Не выбрано" and no selection an empty result.
-constexpr OneListBehaviour sheetBehaviour(bool enablesReportButton)
+constexpr OneListBehaviour sheetBehaviour(bool hoverEnablesReport)
 {
     return {.clearText = kNotChosen,
             .clearBeforeCaptions = true,
             .noChoiceText = kNotChosen,
+            .modeTexts = &kAreaMassTexts,
+            .hoverEnablesReport = hoverEnablesReport,
             .clearSelectsPlaceholder = true,
-            .emptyWithoutChoice = true,
-            .enablesReportButton = enablesReportButton,
-            .quantityCaption = "Площадь:",
-            .quantityUnit = "кв.метр (ов)"};
+            .emptyWithoutChoice = true};
 }
 
 // Pages 41 and 57 share their places.
