@@ -1,16 +1,29 @@
 // Start-up benchmark: the program's four windows with the main window shown,
-// against an empty QMainWindow built the same way. Each variant runs as a child
-// process of this program, several times, alternating; medians are compared.
+// against two baselines built the same way: an empty QMainWindow, and a main
+// window showing one line of text (which, like any real window, sets up and
+// shapes a font). Each variant runs as a child process of this program,
+// several times, alternating; medians are compared against the text window.
+// Then the time from a side-panel click to the page built, shown and painted,
+// for every built page, on its first and its second showing.
 //
 //   startup_bench [runs]           compare (default 7 runs of each)
 //   startup_bench --child program [t0]  one start of the program, prints "ms kb"
 //   startup_bench --child empty [t0]    one start of an empty main window
+//   startup_bench --child text [t0]     one start of a main window with a line of text
+//   startup_bench --child pages         page timings, one line "page first second" each
 // t0 is the parent's monotonic clock in ns just before it starts the child, so
 // the time counts the whole start: process creation, loading the libraries,
 // building and showing the windows, until the event loop is idle.
 #include "app/program.h"
 
+#include "app/TForm5.h"
+#include "app/navigation.h"
+#include "app/page_host.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <algorithm>
@@ -41,6 +54,8 @@ int child(const char* variant, int argc, char** argv)
         program->start();
     } else {
         empty = std::make_unique<QMainWindow>();
+        if (std::strcmp(variant, "text") == 0)
+            empty->setCentralWidget(new QLabel(QStringLiteral("Расчет массы металлопроката"), empty.get()));
         empty->show();
     }
     // Shown and idle: the first pass of the event loop with nothing left to do.
@@ -50,6 +65,56 @@ int child(const char* variant, int argc, char** argv)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%.3f %ld\n", ms, usage.ru_maxrss);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Milliseconds from a click on a side-panel item to its page built, shown in
+// place and painted. The slide-in steps are timed to be seen and are not
+// waited for: the switch is put at its end and the page painted at once.
+double clickToShown(TForm5& form, const app::NavItemDef& item)
+{
+    const QString list = QString::fromUtf8(item.list), caption = QString::fromUtf8(item.caption);
+    QElapsedTimer timer;
+    timer.start();
+    if (!form.PageControl1->clickItem(list, caption) && !form.PageControl2->clickItem(list, caption))
+        return -1;
+    form.abcAnimationFrame1->finishAnimation();
+    ui::TabcPage* page = form.abcAnimationFrame1->activePage();
+    if (!page || page != form.abcAnimationFrame1->pageIfBuilt(item.page))
+        return -1;
+    page->repaint();
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Shows every page with a calculator twice from its first side-panel item,
+// with the start page between, and prints the times.
+int pagesChild(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    app::Program program;
+    program.start();
+    QCoreApplication::processEvents();
+    TForm5& form = *program.Form5();
+    QList<int> seen;
+    for (const app::NavItemDef& item : app::navigationItems()) {
+        if (seen.contains(item.page) || !app::TabcAnimationFrame::isHostPage(item.page))
+            continue;
+        seen << item.page;
+        const double first = clickToShown(form, item);
+        ui::TabcPage* page = form.abcAnimationFrame1->pageIfBuilt(item.page);
+        form.N9->trigger();
+        form.abcAnimationFrame1->finishAnimation();
+        QCoreApplication::processEvents();
+        const double second = clickToShown(form, item);
+        form.N9->trigger();
+        form.abcAnimationFrame1->finishAnimation();
+        QCoreApplication::processEvents();
+        // Pages without a calculator are empty pages: not reported.
+        if (page && !page->findChildren<QWidget*>().isEmpty())
+            std::printf("%d %.3f %.3f\n", item.page, first, second);
+    }
     std::fflush(stdout);
     return 0;
 }
@@ -82,7 +147,7 @@ T median(std::vector<T> v)
 int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
-        return child(argv[2], argc, argv);
+        return std::strcmp(argv[2], "pages") == 0 ? pagesChild(argc, argv) : child(argv[2], argc, argv);
 
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -92,36 +157,60 @@ int main(int argc, char** argv)
     const ssize_t n = readlink(self.c_str(), path, sizeof(path) - 1);
     const std::string exe = n > 0 ? std::string(path, size_t(n)) : std::string(argv[0]);
 
-    std::vector<double> programMs, emptyMs;
-    std::vector<long> programKb, emptyKb;
-    // One warm-up of each so that both find the libraries in the page cache.
+    const char* variants[] = {"empty", "text", "program"};
+    std::vector<double> ms[3];
+    std::vector<long> kb[3];
+    // One warm-up of each so that all find the libraries in the page cache.
     Sample s;
-    if (!runChild(exe, "empty", s) || !runChild(exe, "program", s)) {
-        std::fprintf(stderr, "startup_bench: a child run failed\n");
-        return 2;
+    for (const char* variant : variants) {
+        if (!runChild(exe, variant, s)) {
+            std::fprintf(stderr, "startup_bench: a child run failed\n");
+            return 2;
+        }
     }
     for (int i = 0; i < runs; ++i) {
-        for (const char* variant : {"empty", "program"}) {
-            if (!runChild(exe, variant, s)) {
-                std::fprintf(stderr, "startup_bench: the %s run failed\n", variant);
+        for (int v = 0; v < 3; ++v) {
+            if (!runChild(exe, variants[v], s)) {
+                std::fprintf(stderr, "startup_bench: the %s run failed\n", variants[v]);
                 return 2;
             }
-            const bool prog = std::strcmp(variant, "program") == 0;
-            (prog ? programMs : emptyMs).push_back(s.ms);
-            (prog ? programKb : emptyKb).push_back(s.kb);
+            ms[v].push_back(s.ms);
+            kb[v].push_back(s.kb);
         }
     }
 
-    const double pMs = median(programMs), eMs = median(emptyMs);
-    const long pKb = median(programKb), eKb = median(emptyKb);
-    const double ratio = eMs > 0 ? pMs / eMs : 0;
-    const double diffMb = double(pKb - eKb) / 1024.0;
+    const double eMs = median(ms[0]), tMs = median(ms[1]), pMs = median(ms[2]);
+    const long eKb = median(kb[0]), tKb = median(kb[1]), pKb = median(kb[2]);
+    const double ratio = tMs > 0 ? pMs / tMs : 0;
+    const double diffMb = double(pKb - tKb) / 1024.0;
     std::printf("runs: %d of each (medians)\n", runs);
-    std::printf("empty main window: %8.2f ms  peak %7ld KB\n", eMs, eKb);
-    std::printf("program:           %8.2f ms  peak %7ld KB\n", pMs, pKb);
-    std::printf("time ratio: %.3f (target <= 1.5)\n", ratio);
-    std::printf("peak memory difference: %.2f MB (target <= 10)\n", diffMb);
-    const bool ok = ratio <= 1.5 && diffMb <= 10.0;
+    std::printf("empty main window:   %8.2f ms  peak %7ld KB\n", eMs, eKb);
+    std::printf("window with a text:  %8.2f ms  peak %7ld KB\n", tMs, tKb);
+    std::printf("program:             %8.2f ms  peak %7ld KB\n", pMs, pKb);
+    std::printf("time ratio to the empty window: %.3f; peak memory difference: %.2f MB\n",
+                eMs > 0 ? pMs / eMs : 0, double(pKb - eKb) / 1024.0);
+    std::printf("time ratio to the text window: %.3f (target <= 1.3)\n", ratio);
+    std::printf("peak memory difference to the text window: %.2f MB (target <= 5)\n", diffMb);
+    bool ok = ratio <= 1.3 && diffMb <= 5.0;
+
+    // Page timings: one child, every built page shown twice.
+    const std::string cmd = "exec '" + exe + "' --child pages";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe)
+        return 2;
+    std::printf("click to shown page (target < 16 ms each):\n");
+    int page = 0, pages = 0;
+    double first = 0, second = 0;
+    while (std::fscanf(pipe, "%d %lf %lf", &page, &first, &second) == 3) {
+        const bool pageOk = first >= 0 && second >= 0 && first < 16 && second < 16;
+        std::printf("  page %2d: first %7.2f ms, second %7.2f ms%s\n", page, first, second, pageOk ? "" : "  FAIL");
+        ok = ok && pageOk;
+        ++pages;
+    }
+    if (pclose(pipe) != 0 || pages == 0) {
+        std::fprintf(stderr, "startup_bench: the page run failed\n");
+        return 2;
+    }
     std::printf("%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev libgl-dev
   libjpeg-dev libgtest-dev
   fonts-dejavu fonts-liberation
+  qt6-translations-l10n locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -15,4 +16,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# The Russian UTF-8 locale, for the test that a comma locale does not leak into parsing.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+  sed -i 's/^# *\(ru_RU\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^ru_RU\.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen
 fi

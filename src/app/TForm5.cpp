@@ -161,7 +161,7 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent)
         m_trayFrame = 1 - m_trayFrame;
         RxTrayIcon1->setIcon(app::trayFrame(m_trayFrame));
     });
-    standbyUsesTray = QSystemTrayIcon::isSystemTrayAvailable();
+    standbyUsesTray = platform::services().systemTrayAvailable();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
@@ -178,6 +178,8 @@ void TForm5::setCompanions(TAboutBox* aboutBox, TForm2* form2, Txml_form* xmlFor
     AboutBox = aboutBox;
     Form2 = form2;
     xml_form = xmlForm;
+    if (Form2)
+        Form2->setOwner(this);
 }
 
 void TForm5::buildToolbar(QWidget* frame)
@@ -465,6 +467,9 @@ void TForm5::BtnFaxClick()
     m_standby = true;
     // Closing the preview while the main window waits hidden must not end the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The tray can come and go while the program runs: without one, a hidden
+    // window could not be brought back, so it is minimised instead.
+    standbyUsesTray = platform::services().systemTrayAvailable();
     if (standbyUsesTray) {
         hide();
         m_trayFrame = 0;
@@ -539,7 +544,7 @@ void TForm5::N4Click() { tools::createMenuShortcut(this); }
 void TForm5::N2Click()
 {
     if (AboutBox)
-        AboutBox->showModal();
+        AboutBox->showModal(this);
 }
 
 void TForm5::BtnMailClick() { tools::sendRecommendationMail(); }
@@ -554,5 +559,5 @@ void TForm5::Dexhalt1Click()
 void TForm5::BtnDeleteClick()
 {
     if (xml_form)
-        xml_form->showModal();
+        xml_form->showModal(this);
 }

@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace app {
 
@@ -31,6 +34,8 @@ Program::~Program()
     m_form2.reset();
     m_aboutBox.reset();
     m_form5.reset();
+    if (m_qtTranslated)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
 }
 
 void Program::start()
@@ -42,6 +47,13 @@ void Program::start()
     // Liberation Sans keeps captions within the forms' bounds.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    // The program speaks Russian whatever the system's language, Qt's own
+    // dialogs and menus included.
+    m_qtTranslator = std::make_unique<QTranslator>();
+    m_qtTranslated = m_qtTranslator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(m_qtTranslator.get());
 
     m_form5 = std::make_unique<TForm5>();
     m_aboutBox = std::make_unique<TAboutBox>();

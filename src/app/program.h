@@ -7,6 +7,7 @@ class TForm5;
 class TAboutBox;
 class TForm2;
 class Txml_form;
+class QTranslator;
 
 namespace app {
 
@@ -28,7 +29,13 @@ public:
     TForm2* Form2() const { return m_form2.get(); }
     Txml_form* Xml_form() const { return m_xmlForm.get(); }
 
+    // Qt's own texts (standard dialogs, buttons, context menus) in Russian;
+    // false when the translation is not installed.
+    bool qtTranslated() const { return m_qtTranslated; }
+
 private:
+    std::unique_ptr<QTranslator> m_qtTranslator;
+    bool m_qtTranslated = false;
     std::unique_ptr<TForm5> m_form5;
     std::unique_ptr<TAboutBox> m_aboutBox;
     std::unique_ptr<TForm2> m_form2;

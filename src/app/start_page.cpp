@@ -5,6 +5,7 @@
 #include "ui/jpeg_image.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPixmap>
 #include <QUrl>
 
@@ -20,6 +21,13 @@ QImage startPicture()
     return ui::decodeJpeg(file.readAll());
 }
 
+// Darkens the picture within `area`, so that white text over it reads.
+void darkenBehind(QImage& picture, const QRect& area)
+{
+    QPainter painter(&picture);
+    painter.fillRect(area.intersected(picture.rect()), QColor(0, 0, 0, 166));
+}
+
 } // namespace
 
 StartPage::StartPage(QWidget* parent)
@@ -31,16 +39,22 @@ StartPage::StartPage(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setGeometry(0, 0, 377, 377);
-    const QImage picture = startPicture();
+    const QRect buttonArea(24, 64, 177, 25);
+    QImage picture = startPicture();
     if (!picture.isNull()) {
-        Image1->setPixmap(QPixmap::fromImage(picture));
-        Image1->resize(picture.size());
+        const QSize size = picture.size();
+        darkenBehind(picture, buttonArea);
+        // Converted in place: the decoded picture is not kept beside the pixmap.
+        Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
+        Image1->resize(size);
     }
 
+    // A caption over the picture: the button draws no face of its own.
     RzBmpButton1 = new ui::TButton(this);
     RzBmpButton1->setObjectName(QStringLiteral("RzBmpButton1"));
     RzBmpButton1->setCaption(QStringLiteral("Филиалы ВМР"));
-    RzBmpButton1->setGeometry(24, 64, 177, 25);
+    RzBmpButton1->setGeometry(buttonArea);
+    RzBmpButton1->setFlat(true);
     RzBmpButton1->setFont(QFont(QStringLiteral("Arial"), 8));
     RzBmpButton1->setCursor(Qt::PointingHandCursor);
     QPalette palette = RzBmpButton1->palette();

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 
 namespace platform {
 
@@ -93,6 +94,8 @@ void RealServices::errorBox(const QString& caption, const QString& text)
 int RealServices::messageBox(const MessageBoxRequest& request)
 {
     QMessageBox box(toQt(request.icon), request.caption, request.text, QMessageBox::NoButton, request.parent);
+    // The text may quote what the user typed: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton*> buttons;
     // The button pressed; closing the box otherwise answers -1, although Qt
     // reports a lone button as clicked when its box is closed.
@@ -143,6 +146,8 @@ ConnectionState RealServices::connectionState()
     state.flags = info->transportMedium() == QNetworkInformation::TransportMedium::Cellular ? kModem : kLan;
     return state;
 }
+
+bool RealServices::systemTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 QDateTime RealServices::now() { return QDateTime::currentDateTime(); }
 

@@ -57,6 +57,8 @@ public:
     // Empty when the folder is unknown.
     virtual QString shellFolder(ShellFolder folder) = 0;
     virtual ConnectionState connectionState() = 0;
+    // Whether the desktop shows a system tray now.
+    virtual bool systemTrayAvailable() = 0;
     virtual QDateTime now() = 0;
     // Full path of the running program file.
     virtual QString programPath() = 0;
@@ -76,6 +78,7 @@ public:
     bool openUrl(const QUrl& url) override;
     QString shellFolder(ShellFolder folder) override;
     ConnectionState connectionState() override;
+    bool systemTrayAvailable() override;
     QDateTime now() override;
     QString programPath() override;
 };

@@ -1,6 +1,7 @@
 #include "report/TForm2.h"
 
 #include "platform/services.h"
+#include "ui/windows.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -188,6 +189,7 @@ void TForm2::updateClock()
 void TForm2::showPreview()
 {
     updateClock();
+    ui::ownWindow(this, m_owner);
     show();
     raise();
     activateWindow();
@@ -206,7 +208,8 @@ void TForm2::closeEvent(QCloseEvent* event)
 
 void TForm2::ToolButton1Click()
 {
-    const auto printer = platform::services().choosePrinter(this);
+    // Printing from the main window runs with the preview hidden.
+    const auto printer = platform::services().choosePrinter(isVisible() || !m_owner ? this : m_owner);
     if (!printer)
         return;
     printer->print(windowTitle(), Memo1->visualLines(), Memo1->font());

@@ -34,6 +34,9 @@ public:
 
     // Shows the window without waiting and brings it to the front.
     void showPreview();
+    // The window the preview is opened from: the preview and the print
+    // dialog (while the preview is hidden) open above it.
+    void setOwner(QWidget* owner) { m_owner = owner; }
 
     void FormClose();
     void ToolButton1Click();
@@ -53,4 +56,5 @@ private:
     void updateClock();
 
     QTimer* m_clock = nullptr;
+    QWidget* m_owner = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "tools/TAboutBox.h"
 
 #include "ui/controls.h"
+#include "ui/windows.h"
 
 #include <QPainter>
 #include <QShowEvent>
@@ -196,8 +197,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setFocus();
 }
 
-void TAboutBox::showModal()
+void TAboutBox::showModal(QWidget* owner)
 {
+    ui::ownWindow(this, owner);
     exec();
 }
 

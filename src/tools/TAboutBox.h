@@ -64,7 +64,7 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
     // Shows the box modally (N2Click).
-    void showModal();
+    void showModal(QWidget* owner = nullptr);
 
     // The lines of the scrolling description.
     static const QStringList& descriptionLines();

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "tools/browser_plugin/browser_api.h"
 #include "ui/controls.h"
+#include "ui/windows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +36,7 @@ Txml_form::Txml_form(QWidget* parent)
     setWindowTitle(QStringLiteral("Адреса филиалов Велмарской компании"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(741, 444);
+    setWindowModality(Qt::ApplicationModal);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
@@ -49,8 +51,13 @@ Txml_form::Txml_form(QWidget* parent)
     m_libraryPath = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(kVmrBrowserLibrary));
 }
 
-void Txml_form::showModal()
+void Txml_form::showModal(QWidget* owner)
 {
+    // The browser goes in before the window shows: added to a shown window it
+    // makes Qt re-create the window, which then leaves the other windows
+    // open to the user while exec() still waits.
+    ensureBrowser();
+    ui::ownWindow(this, owner);
     exec();
 }
 

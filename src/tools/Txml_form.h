@@ -16,8 +16,8 @@ class Txml_form : public QDialog {
 public:
     explicit Txml_form(QWidget* parent = nullptr);
 
-    // Shows the window modally (BtnDeleteClick).
-    void showModal();
+    // Shows the window modally (BtnDeleteClick), above `owner`'s window.
+    void showModal(QWidget* owner = nullptr);
 
     // Picks the address and makes the browser navigate to it.
     void OpenBranchesPage();

@@ -60,6 +60,23 @@ QString escapeValue(const QString& value)
     return escaped;
 }
 
+// Makes `path` and its missing parents with permissions 0700.
+bool makeFolder(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    for (QString p = absolute; !QFileInfo::exists(p); p = QFileInfo(p).path()) {
+        missing.prepend(p);
+        if (QFileInfo(p).path() == p)
+            break;
+    }
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const QString& p : missing)
+        if (!QDir().mkdir(p, ownerOnly))
+            return false;
+    return QFileInfo(absolute).isDir();
+}
+
 // Target := the program's full path; the link goes into the named folder.
 void createShortcut(platform::ShellFolder folder, const QString& folderTitle, const QString& fileName)
 {
@@ -70,8 +87,10 @@ void createShortcut(platform::ShellFolder folder, const QString& folderTitle, co
         reportFailure(QStringLiteral("Ярлык не создан: не найдена папка \"%1\".").arg(folderTitle));
         return;
     }
-    if (!QFileInfo(folderPath).isDir()) {
-        reportFailure(QStringLiteral("Ярлык не создан: папка \"%1\" (%2) не существует.")
+    // A new account has no applications folder yet: it is made, as the
+    // freedesktop rules ask, readable by its owner only.
+    if (!QFileInfo(folderPath).isDir() && !makeFolder(folderPath)) {
+        reportFailure(QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).")
                           .arg(folderTitle, QDir::toNativeSeparators(folderPath)));
         return;
     }

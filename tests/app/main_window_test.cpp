@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, StayOnTopRecentresAndRerunsShow)
 
 TEST_F(MainWindowTest, StandbyBehindTheTrayIconAndBack)
 {
-    w.standbyUsesTray = true;
+    fakes().trayAvailable = true;
     w.abcButtonList10ClickItem(1);
     app.host().finishAnimation();
     app.control<ui::TComboBox>(1, "ComboBox2")->pick(1);
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, StandbyBehindTheTrayIconAndBack)
 
 TEST_F(MainWindowTest, StandbyWithoutTrayMinimisesAndComesBack)
 {
-    w.standbyUsesTray = false;
+    fakes().trayAvailable = false;
     w.move(5, 5);
     QTest::mouseClick(w.BtnFax, Qt::LeftButton);
     EXPECT_TRUE(w.inStandby());

@@ -37,9 +37,10 @@ int FakeServices::messageBox(const platform::MessageBoxRequest& request)
     return boxAnswer;
 }
 
-std::unique_ptr<platform::Printer> FakeServices::choosePrinter(QWidget*)
+std::unique_ptr<platform::Printer> FakeServices::choosePrinter(QWidget* parent)
 {
     ++printDialogShown;
+    printDialogParent = parent;
     if (!printDialogAccepts)
         return nullptr;
     return std::make_unique<RecordingPrinter>(*this);

@@ -36,6 +36,7 @@ public:
     // Print dialog: accepted or cancelled; the chosen printer records or fails.
     bool printDialogAccepts = true;
     int printDialogShown = 0;
+    QWidget* printDialogParent = nullptr;  // the window the last print dialog was opened over
     QString printerFailure;  // non-empty: print() throws this message
     QList<PrintedJob> printed;
     std::function<void()> onPrint;  // runs inside print(), before recording
@@ -54,6 +55,8 @@ public:
     bool openUrl(const QUrl& url) override;
     QString shellFolder(platform::ShellFolder folder) override;
     platform::ConnectionState connectionState() override { return connection; }
+    bool trayAvailable = true;
+    bool systemTrayAvailable() override { return trayAvailable; }
     QDateTime now() override { return clock; }
     QString programPath() override { return program; }
 

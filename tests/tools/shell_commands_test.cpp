@@ -134,7 +134,10 @@ TEST(Shortcuts, ExecQuotesEveryReservedCharacter)
 TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
 {
     QTemporaryDir temp;
-    const QString missing = temp.filePath("no-such-folder");
+    // A folder that cannot be made: a file stands where its parent should be.
+    const QString plainFile = temp.filePath("file");
+    QFile(plainFile).open(QIODevice::WriteOnly);
+    const QString missing = plainFile + "/applications";
     const QString blocked = temp.filePath("blocked");
     // A folder named like the entry stands where the file should go.
     ASSERT_TRUE(QDir().mkpath(blocked + "/Vmr_tk.desktop/inside"));
@@ -169,6 +172,26 @@ TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
         EXPECT_FALSE(QFileInfo::exists(readOnly.filePath("Vmr_tk.desktop")));
         QFile::setPermissions(
             readOnly.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+TEST(Shortcuts, MissingFoldersAreMadeForTheOwnerOnly)
+{
+    QTemporaryDir home;
+    const QString menu = home.filePath(".local/share/applications");
+    const QString desktop = home.filePath("Рабочий стол");
+    fakes().startMenuFolder = menu;
+    fakes().desktopFolder = desktop;
+    tools::createMenuShortcut(nullptr);
+    tools::createDesktopShortcut(nullptr);
+    EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(menu + "/ВМР-Торвенк 5.desktop"));
+    EXPECT_TRUE(QFileInfo::exists(desktop + "/Vmr_tk.desktop"));
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const QString& made : {home.filePath(".local"), home.filePath(".local/share"), menu, desktop}) {
+        SCOPED_TRACE(made.toStdString());
+        EXPECT_EQ(QFile::permissions(made) & 0x7777, ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser
+                                                          | QFileDevice::ExeUser);
     }
 }
 

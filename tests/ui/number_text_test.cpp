@@ -127,6 +127,11 @@ TEST_F(NumberTextTest, FormatsGeneralWithCommaLocale)
         {1e-4000L, 15, "1E-4000"},
         {std::numeric_limits<long double>::max(), 15, "1,18973149535723E4932"},
         {1.0L / 3, 18, "0,333333333333333333"},
+        // Products a hair below a half: the first rounding to 18 digits
+        // brings them to it, so they round up.
+        {305.0L * 0.033L, 4, "10,07"},
+        {2.35L * 45, 4, "105,8"},
+        {999999999999999.5L, 15, "1E15"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::formatNumber(c.value, c.precision), QString::fromUtf8(c.expected))
