@@ -36,14 +36,20 @@ const Entry kPages[] = {
     {57, makePage57},
     {25, makePage25},
     {26, makePage26},
-    {35, makePage35},
     {28, makePage28},
+    {34, makePage34},
+    {35, makePage35},
+    {36, makePage36},
+    {37, makePage37},
+    {38, makePage38},
+    {42, makePage42},
     {49, makePage49},
     {50, makePage50},
     {58, makePage58},
     {59, makePage59},
-    {63, makePage63},
     {60, makePage60},
+    {62, makePage62},
+    {63, makePage63},
 };
 
 }  // namespace

@@ -34,13 +34,19 @@ ui::TabcPage* makePage41(Shell&, QWidget*);  // hot-rolled steel sheet
 ui::TabcPage* makePage57(Shell&, QWidget*);  // cold-rolled steel sheet
 ui::TabcPage* makePage25(Shell&, QWidget*);  // ordinary square bar
 ui::TabcPage* makePage26(Shell&, QWidget*);  // calibrated square bar
-ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
 ui::TabcPage* makePage28(Shell&, QWidget*);  // building nails
+ui::TabcPage* makePage34(Shell&, QWidget*);  // water-gas pipes
+ui::TabcPage* makePage35(Shell&, QWidget*);  // seamless steel pipes
+ui::TabcPage* makePage36(Shell&, QWidget*);  // spiral-seam welded pipes
+ui::TabcPage* makePage37(Shell&, QWidget*);  // straight-seam welded pipes
+ui::TabcPage* makePage38(Shell&, QWidget*);  // cast-iron pipes
+ui::TabcPage* makePage42(Shell&, QWidget*);  // square profile pipes
 ui::TabcPage* makePage49(Shell&, QWidget*);  // steel nuts
 ui::TabcPage* makePage50(Shell&, QWidget*);  // brass nuts
 ui::TabcPage* makePage58(Shell&, QWidget*);  // self-tapping screws
 ui::TabcPage* makePage59(Shell&, QWidget*);  // double-lay wire rope
-ui::TabcPage* makePage63(Shell&, QWidget*);  // bus bolts
 ui::TabcPage* makePage60(Shell&, QWidget*);  // pocket calculator
+ui::TabcPage* makePage62(Shell&, QWidget*);  // tubing and couplings
+ui::TabcPage* makePage63(Shell&, QWidget*);  // bus bolts
 
 }  // namespace calc

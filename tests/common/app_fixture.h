@@ -26,6 +26,8 @@ public:
     {
         program = std::make_unique<app::Program>();
         program->start();
+        // No test starts a real web engine: the branches window finds no browser library.
+        program->Xml_form()->setBrowserLibraryPath(QStringLiteral("/nonexistent/vmr_browser"));
         form = program->Form5();
         (void)QTest::qWaitForWindowExposed(form);
     }
