@@ -42,7 +42,10 @@ void OneListPage::switchMode()
 
 void OneListPage::clear()
 {
-    sizeList->setText(QString::fromUtf8(m_behaviour.clearText));
+    if (m_behaviour.clearSelectsPlaceholder)
+        sizeList->setItemIndex(0);
+    else
+        sizeList->setText(QString::fromUtf8(m_behaviour.clearText));
     result->setText(QString());
     input->setText(QStringLiteral("1"));
 }
@@ -51,6 +54,11 @@ void OneListPage::compute()
 {
     const int mode = modeGroup->itemIndex();
     const QString noChoice = QString::fromUtf8(m_behaviour.noChoiceText);
+    if (m_behaviour.emptyWithoutChoice && sizeList->itemIndex() != 0
+        && !chosenRow(sizeList, m_table, m_behaviour.firstRowAt)) {
+        result->setText(QString());
+        return;
+    }
     if (!m_behaviour.perThousandPieces) {
         computeByTable(mode, sizeList, m_table, input, result, noChoice, m_behaviour.firstRowAt);
         return;

@@ -22,6 +22,16 @@ ui::TabcPage* makePage13(Shell&, QWidget*);  // channels, sloped flanges
 ui::TabcPage* makePage15(Shell&, QWidget*);  // channels, parallel flanges
 ui::TabcPage* makePage16(Shell&, QWidget*);  // channels for motor-vehicle building
 ui::TabcPage* makePage17(Shell&, QWidget*);  // channels for railway-car building
+ui::TabcPage* makePage9(Shell&, QWidget*);   // rhombic chequered sheet
+ui::TabcPage* makePage18(Shell&, QWidget*);  // equal angles
+ui::TabcPage* makePage22(Shell&, QWidget*);  // unequal angles
+ui::TabcPage* makePage23(Shell&, QWidget*);  // bent equal angles
+ui::TabcPage* makePage27(Shell&, QWidget*);  // tin plate
+ui::TabcPage* makePage29(Shell&, QWidget*);  // lentil chequered sheet
+ui::TabcPage* makePage32(Shell&, QWidget*);  // railway rails
+ui::TabcPage* makePage33(Shell&, QWidget*);  // crane rails
+ui::TabcPage* makePage41(Shell&, QWidget*);  // hot-rolled steel sheet
+ui::TabcPage* makePage57(Shell&, QWidget*);  // cold-rolled steel sheet
 ui::TabcPage* makePage25(Shell&, QWidget*);  // ordinary square bar
 ui::TabcPage* makePage26(Shell&, QWidget*);  // calibrated square bar
 ui::TabcPage* makePage28(Shell&, QWidget*);  // building nails
