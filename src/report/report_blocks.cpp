@@ -127,8 +127,8 @@ const BlockNotation kBlocks[] = {
     // copper sheets and strips
     {44, "panel 0 / (empty) / \"Толщина полосы: \" + ComboBox60 · \"мм.\" / \"Расчет площади:\" / Label268 · Edit82 · Label269 / Label270 · Edit87 · Label271 / Label266 · Edit81 · Label267",
         "Label264 ·· Edit80 · Label265"},
-    // copper round bar
-    {45, "panel 0 / (empty) / \"Диаметр D: \" + ComboBox61 + \" мм\" / (empty) / \"Длина: \" + Edit89 + \" п.метр (ов)\"",
+    // copper round bar (its input line reads the input's caption: a length or a mass, by mode)
+    {45, "panel 0 / (empty) / \"Диаметр D: \" + ComboBox61 + \" мм\" / (empty) / Label275 + \": \" + Edit89",
         "Label273 ·· Edit88 · Label274"},
     // brass round bar
     {46, "panel 0 / (empty) / Label282 · ComboBox63 / (empty) / Label278 · ComboBox62 · Label279 / Label280 · Edit91 · Label281",

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -205,6 +206,14 @@ Real div(Real a, Real b)
         throw EZeroDivide();
     }
     return checked(a / b);
+}
+
+Real roundToDouble(Real value)
+{
+    checked(value);
+    if (std::fabs(value) > std::numeric_limits<double>::max())
+        throw EOverflow();
+    return static_cast<double>(value);
 }
 
 }  // namespace ui

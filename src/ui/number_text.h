@@ -28,4 +28,8 @@ Real sub(Real a, Real b);
 Real mul(Real a, Real b);
 Real div(Real a, Real b);
 
+// The value as a double holds it (rounded to double precision); a value beyond
+// the double range throws EOverflow.
+Real roundToDouble(Real value);
+
 }  // namespace ui

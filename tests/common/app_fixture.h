@@ -80,11 +80,70 @@ public:
     // The mouse moving over the active page's own surface.
     void hoverActivePage() { moveMouse(activePage(), QPoint(3, 3)); }
 
+    // The report of the active page through the toolbar's view: the preview's
+    // lines, with the preview closed again.
+    QStringList viewReport()
+    {
+        QTest::mouseClick(form->BtnView, Qt::LeftButton);
+        const QStringList lines = preview().isVisible() ? preview().Memo1->lines() : QStringList();
+        preview().close();
+        return lines;
+    }
+
     // A menu item chosen by the user.
     static void choose(QAction* item) { item->trigger(); }
 
     std::unique_ptr<app::Program> program;
     TForm5* form = nullptr;
+};
+
+// One page of the started program, driven by its controls' form names with
+// the keyboard and the mouse.
+class PageDriver {
+public:
+    PageDriver(AppFixture& app, int page) : m_app(app), m_page(page) {}
+
+    template <class T>
+    T* c(const char* name) const
+    {
+        return m_app.control<T>(m_page, name);
+    }
+    QString text(const char* name) const { return ui::controlText(c<QWidget>(name)); }
+
+    // An arrow key pressed in a list.
+    void key(const char* list, Qt::Key k) const
+    {
+        auto* l = c<ui::TComboBox>(list);
+        l->setFocus();
+        QTest::keyClick(l, k);
+    }
+    // Down-arrow presses in a list until it shows `text`; false if it never does.
+    bool pickByKeyboard(const char* list, const QString& text) const
+    {
+        auto* l = c<ui::TComboBox>(list);
+        l->setFocus();
+        for (int i = 0; i <= l->count() && l->text() != text; ++i)
+            QTest::keyClick(l, Qt::Key_Down);
+        return l->text() == text;
+    }
+    // Replaces an edit's text as the user types it.
+    void type(const char* edit, const QString& text) const
+    {
+        auto* e = c<ui::TEdit>(edit);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    void press(const char* button) const { QTest::mouseClick(c<ui::TButton>(button), Qt::LeftButton); }
+    void chooseMode(const char* radioGroup, int item) const
+    {
+        QRadioButton* b = c<ui::TRadioGroup>(radioGroup)->button(item);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+
+private:
+    AppFixture& m_app;
+    int m_page;
 };
 
 }  // namespace testing_support

@@ -32,6 +32,8 @@ void FakeServices::errorBox(const QString& caption, const QString& text)
 int FakeServices::messageBox(const platform::MessageBoxRequest& request)
 {
     boxes.append({request.caption, request.text, request.icon, request.buttons, request.defaultButton});
+    if (onBox)
+        onBox();
     return boxAnswer;
 }
 

@@ -31,6 +31,7 @@ public:
     QList<RecordedBox> boxes;
     // Answer returned by messageBox(); -1 would be "closed".
     int boxAnswer = 0;
+    std::function<void()> onBox;  // runs inside messageBox(), while the box is open
 
     // Print dialog: accepted or cancelled; the chosen printer records or fails.
     bool printDialogAccepts = true;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace testing_support {
@@ -17,12 +18,18 @@ public:
     bool reportButtonEnabled = false;
     bool reportMenuEnabled = false;
     int warnings = 0;
+    std::function<void()> onWarning;  // runs while the warning is open
 
     QString statusText() const override { return status; }
     void setStatusText(const QString& text) override { status = text; }
     void setReportButtonEnabled(bool enabled) override { reportButtonEnabled = enabled; }
     void setReportMenuEnabled(bool enabled) override { reportMenuEnabled = enabled; }
-    void showNoDataWarning() override { ++warnings; }
+    void showNoDataWarning() override
+    {
+        ++warnings;
+        if (onWarning)
+            onWarning();
+    }
 };
 
 // Builds page `number` in a shown top-level window.
@@ -60,6 +67,13 @@ public:
         QTest::keyClicks(e, text);
         if (text.isEmpty())
             QTest::keyClick(e, Qt::Key_Delete);
+    }
+    // Replaces a list's shown text as the user would type it.
+    void typeInList(const char* list, const QString& text)
+    {
+        auto* line = get<ui::TComboBox>(list)->lineEdit();
+        line->selectAll();
+        QTest::keyClicks(line, text);
     }
     void hover()
     {

@@ -129,7 +129,7 @@ TEST_F(ReportView, SeparatorsFixedTextsAndHiddenLabelsOnStandInPages)
         { 42, standInPage(42, { { "Label248", "Размер: " }, { "ComboBox55", "40x40" } }), 3, "Размер: 40x40" },
         // fixed texts in place of labels
         { 45, standInPage(45, { { "Edit89", "3" }, { "ComboBox61", "Выбор" } }), 3, "Диаметр D: Выбор мм" },
-        { 45, standInPage(45, { { "Edit89", "3" } }), 5, "Длина: 3 п.метр (ов)" },
+        { 45, standInPage(45, { { "Label275", "Масса, кг" }, { "Edit89", "3" } }), 5, "Масса, кг: 3" },
         { 44, standInPage(44, { { "ComboBox60", "0,5" } }), 3, "Толщина полосы: 0,5 мм." },
         // page 27's status line ends with its hidden standard label
         { 27, standInPage(27, { { "Label255", "ГОСТ 13345-85" } }), 1, "panel 0 text ГОСТ 13345-85" },
