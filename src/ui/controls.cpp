@@ -50,7 +50,9 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 void TEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    runHandler(OnEnter);
+    // Focus coming back from another window or from a context menu is no entry.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        runHandler(OnEnter);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event)

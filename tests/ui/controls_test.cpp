@@ -254,6 +254,24 @@ TEST(Edit, UserTypingRunsOnChangeCodeDoesNotAndFocusRunsOnEnter)
     EXPECT_GE(enters, 1);
 }
 
+TEST(Edit, FocusBackFromAnotherWindowOrAMenuIsNoEntry)
+{
+    ui::TEdit e;
+    int enters = 0;
+    e.OnEnter = [&] { ++enters; };
+    const struct {
+        Qt::FocusReason reason;
+        int enters;
+    } cases[] = {{Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0}, {Qt::TabFocusReason, 1},
+                 {Qt::MouseFocusReason, 1}};
+    for (const auto& c : cases) {
+        enters = 0;
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(&e, &in);
+        EXPECT_EQ(enters, c.enters) << c.reason;
+    }
+}
+
 TEST(Memo, VisualLinesSplitAWrappedLine)
 {
     ui::TMemo memo;
