@@ -54,11 +54,6 @@ void OneListPage::compute()
 {
     const int mode = modeGroup->itemIndex();
     const QString noChoice = QString::fromUtf8(m_behaviour.noChoiceText);
-    if (m_behaviour.emptyWithoutChoice && sizeList->itemIndex() != 0
-        && !chosenRow(sizeList, m_table, m_behaviour.firstRowAt)) {
-        result->setText(QString());
-        return;
-    }
     if (!m_behaviour.perThousandPieces) {
         const QString placeholder
             = m_behaviour.placeholderResult ? QString::fromUtf8(m_behaviour.placeholderResult) : noChoice;

@@ -36,7 +36,6 @@ struct OneListBehaviour {
     int firstRowAt = 1;              // position of row 0: 1 behind a placeholder item, 0 without
     bool perThousandPieces = false;  // factors per 1000 pieces against a count in pieces
     bool clearSelectsPlaceholder = false;  // the clear selects item 0 instead of writing clearText
-    bool emptyWithoutChoice = false;  // no item selected empties the result; the placeholder writes noChoiceText
     const char* placeholderResult = nullptr;  // the result for the placeholder item, when not noChoiceText
 };
 

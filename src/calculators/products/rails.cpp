@@ -34,9 +34,9 @@ const OneListTexts kRailTexts = {"Массу по длине", "Длину по 
 // gives "Не выбрано" and no selection an empty result.
 constexpr OneListBehaviour kRailBehaviour = {.clearText = kNotChosen,
                                              .clearBeforeCaptions = true,
-                                             .noChoiceText = kNotChosen,
+                                             .noChoiceText = "",
                                              .clearSelectsPlaceholder = true,
-                                             .emptyWithoutChoice = true};
+                                             .placeholderResult = kNotChosen};
 
 const OneListPlaces kPlaces32 = {
     .mode = {24, 24, 321, 105},

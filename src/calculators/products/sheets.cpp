@@ -82,11 +82,11 @@ constexpr OneListBehaviour sheetBehaviour(bool hoverEnablesReport)
 {
     return {.clearText = kNotChosen,
             .clearBeforeCaptions = true,
-            .noChoiceText = kNotChosen,
+            .noChoiceText = "",
             .modeTexts = &kAreaMassTexts,
             .hoverEnablesReport = hoverEnablesReport,
             .clearSelectsPlaceholder = true,
-            .emptyWithoutChoice = true};
+            .placeholderResult = kNotChosen};
 }
 
 // Pages 41 and 57 share their places.
