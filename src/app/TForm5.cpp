@@ -10,6 +10,7 @@
 #include "tools/TAboutBox.h"
 #include "tools/Txml_form.h"
 #include "tools/shell_commands.h"
+#include "ui/faces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +96,7 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Велмарская компания - Торвенк 5.5"));
     setWindowIcon(app::windowIcon());
-    QFont tahoma(QStringLiteral("Tahoma"));
+    QFont tahoma = ui::faceFont(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
     setFont(tahoma);
 

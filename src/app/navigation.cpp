@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include "ui/faces.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -107,7 +109,7 @@ constexpr int kBarAnimationInterval = 15; // ms per accordion step
 
 QFont itemFont()
 {
-    return QFont(QStringLiteral("Arial"), 8);
+    return QFont(ui::faceFamily(QStringLiteral("Arial")), 8);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/page_host.h"
 
+#include "ui/faces.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -11,7 +13,7 @@ TabcAnimationFrame::TabcAnimationFrame(Factory factory, QWidget* parent)
 {
     setObjectName(QStringLiteral("abcAnimationFrame1"));
     setFocusPolicy(Qt::NoFocus);
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(QFont(ui::faceFamily(QStringLiteral("Arial")), 8));
     m_timer.setInterval(kAnimationTime / kAnimationSteps);
     connect(&m_timer, &QTimer::timeout, this, [this] { step(); });
 

@@ -6,6 +6,7 @@
 #include "tools/TAboutBox.h"
 #include "tools/Txml_form.h"
 #include "ui/dispatch.h"
+#include "ui/style.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,6 +56,7 @@ void Program::start()
                                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         && QCoreApplication::installTranslator(m_qtTranslator.get());
 
+    ui::installStyle();
     m_form5 = std::make_unique<TForm5>();
     m_aboutBox = std::make_unique<TAboutBox>();
     m_form2 = std::make_unique<TForm2>();

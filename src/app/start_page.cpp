@@ -3,6 +3,7 @@
 #include "app/addresses.h"
 #include "platform/services.h"
 #include "ui/jpeg_image.h"
+#include "ui/faces.h"
 
 #include <QFile>
 #include <QPainter>
@@ -44,8 +45,9 @@ StartPage::StartPage(QWidget* parent)
     if (!picture.isNull()) {
         const QSize size = picture.size();
         darkenBehind(picture, buttonArea);
-        // Converted in place: the decoded picture is not kept beside the pixmap.
-        Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
+        // Kept in its decoded format: no second, converted copy is made; it
+        // is converted as it is drawn.
+        Image1->setPixmap(QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion));
         Image1->resize(size);
     }
 
@@ -55,7 +57,7 @@ StartPage::StartPage(QWidget* parent)
     RzBmpButton1->setCaption(QStringLiteral("Филиалы ВМР"));
     RzBmpButton1->setGeometry(buttonArea);
     RzBmpButton1->setFlat(true);
-    RzBmpButton1->setFont(QFont(QStringLiteral("Arial"), 8));
+    RzBmpButton1->setFont(QFont(ui::faceFamily(QStringLiteral("Arial")), 8));
     RzBmpButton1->setCursor(Qt::PointingHandCursor);
     QPalette palette = RzBmpButton1->palette();
     palette.setColor(QPalette::ButtonText, Qt::white);

@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "ui/windows.h"
+#include "ui/faces.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -92,7 +93,7 @@ TForm2::TForm2(QWidget* parent)
     // Closing the preview hides it; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Предварительный просмотр"));
-    QFont f(QStringLiteral("Arial"));
+    QFont f = ui::faceFont(QStringLiteral("Arial"));
     f.setPointSize(8);
     setFont(f);
 

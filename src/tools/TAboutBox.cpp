@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/windows.h"
+#include "ui/faces.h"
 
 #include <QPainter>
 #include <QShowEvent>
@@ -11,7 +12,7 @@ namespace tools {
 namespace {
 QFont arial(int pixels, bool bold = false)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = ui::faceFont(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -21,7 +22,7 @@ QFont arial(int pixels, bool bold = false)
 TRotatedLabel::TRotatedLabel(QWidget* parent)
     : QWidget(parent)
 {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font = ui::faceFont(QStringLiteral("Tahoma"));
     font.setPixelSize(24);
     font.setBold(true);
     setFont(font);
@@ -156,7 +157,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setWindowTitle(QStringLiteral("О программе"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(363, 438);
-    QFont font(QStringLiteral("Arial"));
+    QFont font = ui::faceFont(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
 

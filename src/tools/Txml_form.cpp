@@ -5,6 +5,7 @@
 #include "tools/browser_plugin/browser_api.h"
 #include "ui/controls.h"
 #include "ui/windows.h"
+#include "ui/faces.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +38,7 @@ Txml_form::Txml_form(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(741, 444);
     setWindowModality(Qt::ApplicationModal);
-    QFont font(QStringLiteral("Arial"));
+    QFont font = ui::faceFont(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
 

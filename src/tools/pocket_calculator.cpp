@@ -2,6 +2,7 @@
 
 #include "calculators/page_list.h"
 #include "ui/form.h"
+#include "ui/faces.h"
 
 namespace calc {
 
@@ -34,7 +35,7 @@ const ui::ControlDef kControls[] = {
 
 QFont boldArial(int pixels)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = ui::faceFont(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;

@@ -1,6 +1,7 @@
 #include "calculators/bars/hexagon_square.h"
 
 #include "calculators/page_list.h"
+#include "ui/faces.h"
 
 #include <QFont>
 #include <QPalette>
@@ -326,7 +327,7 @@ SquarePage::SquarePage(Shell& shell, QWidget* parent, const SquareForm& form, st
 
     // The note's caption: Tahoma, 11-pixel characters, red, underlined.
     auto* caption = ui::control<ui::TLabel>(this, form.noteCaption);
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font = ui::faceFont(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     font.setUnderline(true);
     caption->setFont(font);

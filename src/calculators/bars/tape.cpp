@@ -2,6 +2,7 @@
 
 #include "calculators/page_list.h"
 #include "ui/form.h"
+#include "ui/faces.h"
 
 namespace calc {
 
@@ -347,7 +348,7 @@ const ui::ControlDef kControls39[] = {
 // Tahoma with 11-pixel characters in the given colour.
 void setNoteFont(ui::TLabel* label, Qt::GlobalColor colour, bool underline)
 {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font = ui::faceFont(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     font.setUnderline(underline);
     label->setFont(font);

@@ -3,6 +3,7 @@
 #include "calculators/page_list.h"
 #include "calculators/seamless/seamless_table.h"
 #include "ui/form.h"
+#include "ui/faces.h"
 
 #include <QPalette>
 #include <algorithm>
@@ -128,7 +129,7 @@ Page35::Page35(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(sh
     Button70 = ui::control<ui::TButton>(this, "Button70");
 
     // The note caption: red, Tahoma, 11 pixels.
-    QFont noteFont(QStringLiteral("Tahoma"));
+    QFont noteFont = ui::faceFont(QStringLiteral("Tahoma"));
     noteFont.setPixelSize(11);
     Label232->setFont(noteFont);
     QPalette red = Label232->palette();

@@ -1,0 +1,95 @@
+#include "ui/style.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace ui {
+
+namespace {
+
+// An icon engine that asks the style for its standard icon on first use.
+class DeferredIconEngine : public QIconEngine {
+public:
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option, const QWidget* widget)
+        : m_style(style), m_which(which), m_widget(widget)
+    {
+        if (option)
+            m_option = *option;
+        m_hasOption = option != nullptr;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+    QIconEngine* clone() const override
+    {
+        auto* copy = new DeferredIconEngine(m_style, m_which, m_hasOption ? &m_option : nullptr, m_widget);
+        copy->m_icon = m_icon;
+        copy->m_loaded = m_loaded;
+        return copy;
+    }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_loaded && m_style) {
+            m_icon = m_style->standardIcon(m_which, m_hasOption ? &m_option : nullptr, m_widget);
+            m_loaded = true;
+        }
+        return m_icon;
+    }
+
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QStyleOption m_option;
+    bool m_hasOption = false;
+    QPointer<const QWidget> m_widget;
+    QIcon m_icon;
+    bool m_loaded = false;
+};
+
+class ApplicationStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredIconEngine(baseStyle(), which, option, widget));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+}  // namespace
+
+void installStyle()
+{
+    if (dynamic_cast<ApplicationStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new ApplicationStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+}  // namespace ui
