@@ -17,6 +17,7 @@
 #include "app/program.h"
 
 #include "app/TForm5.h"
+#include "app/early_start.h"
 #include "app/navigation.h"
 #include "app/page_host.h"
 
@@ -46,10 +47,14 @@ int child(const char* variant, int argc, char** argv)
 {
     const Clock::time_point begin =
         argc >= 4 ? Clock::time_point(Clock::duration(std::strtoll(argv[3], nullptr, 10))) : Clock::now();
+    const bool isProgram = std::strcmp(variant, "program") == 0;
+    // As main() does.
+    if (isProgram)
+        app::startEarlyWork();
     QApplication qapp(argc, argv);
     std::unique_ptr<app::Program> program;
     std::unique_ptr<QMainWindow> empty;
-    if (std::strcmp(variant, "program") == 0) {
+    if (isProgram) {
         program = std::make_unique<app::Program>();
         program->start();
     } else {

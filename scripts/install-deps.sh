@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-webengine-dev libgl-dev
-  libjpeg-dev libgtest-dev
+  libjpeg-dev libfontconfig-dev libgtest-dev
   fonts-dejavu fonts-liberation
   qt6-translations-l10n locales
 )

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/TForm5.h"
+#include "app/early_start.h"
 #include "platform/services.h"
 #include "report/TForm2.h"
 #include "tools/TAboutBox.h"
@@ -57,6 +58,7 @@ void Program::start()
         && QCoreApplication::installTranslator(m_qtTranslator.get());
 
     ui::installStyle();
+    awaitFontConfiguration();
     m_form5 = std::make_unique<TForm5>();
     m_aboutBox = std::make_unique<TAboutBox>();
     m_form2 = std::make_unique<TForm2>();

@@ -1,11 +1,10 @@
 #include "app/start_page.h"
 
 #include "app/addresses.h"
+#include "app/early_start.h"
 #include "platform/services.h"
-#include "ui/jpeg_image.h"
 #include "ui/faces.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QUrl>
@@ -13,14 +12,6 @@
 namespace app {
 
 namespace {
-
-QImage startPicture()
-{
-    QFile file(QStringLiteral(":/start.jpg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return ui::decodeJpeg(file.readAll());
-}
 
 // Darkens the picture within `area`, so that white text over it reads.
 void darkenBehind(QImage& picture, const QRect& area)

@@ -2,6 +2,7 @@
 // stay-on-top, standby, exit.
 #include "common/app_fixture.h"
 #include "common/fake_services.h"
+#include "app/early_start.h"
 #include "ui/dispatch.h"
 
 #include <QMenu>
@@ -334,6 +335,25 @@ TEST_F(MainWindowTest, ExitClosesEveryWindowWithoutAQuestion)
         EXPECT_FALSE(again.preview().isVisible()) << way.how;
         EXPECT_TRUE(fakes().boxes.isEmpty()) << way.how;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The picture decoded on the early thread is the one the start page would
+// decode itself, and it is handed over once.
+TEST(EarlyWork, StartPictureDecodedAheadMatchesOneDecodedInPlace)
+{
+    app::startEarlyWork();
+    app::startEarlyWork(); // a second call starts nothing more
+    app::awaitFontConfiguration();
+    const QImage early = app::startPicture();
+    const QImage inPlace = app::startPicture();
+    ASSERT_FALSE(early.isNull());
+    EXPECT_EQ(early.size(), QSize(377, 377));
+    EXPECT_EQ(early, inPlace);
+    EXPECT_NE(early.constBits(), inPlace.constBits());
 }
 
 }  // namespace

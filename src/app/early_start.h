@@ -1,0 +1,20 @@
+#pragma once
+// Work that can run while the application object is being set up: reading
+// the font configuration and decoding the start page's picture, on a thread of
+// its own.
+#include <QImage>
+
+namespace app {
+
+// Starts the early work; call it first thing in main(), before the
+// application object. A second call does nothing.
+void startEarlyWork();
+
+// Waits until the font configuration is read (at once when no early work runs).
+void awaitFontConfiguration();
+
+// The start page's picture, decoded: the early one when early work ran and it
+// was not taken yet, otherwise decoded now. Null when it cannot be read.
+QImage startPicture();
+
+}  // namespace app
