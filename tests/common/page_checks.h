@@ -1,5 +1,6 @@
 #pragma once
 // Checks shared by the page tests.
+#include "common/keyboard.h"
 #include "ui/form.h"
 
 #include <QStringList>
@@ -16,23 +17,22 @@ inline long double roundTo(long double v, int places)
     return std::round(v * scale) / scale;
 }
 
-// The order in which Tab visits the named controls (a control counts when it
-// or a widget inside it is next in the focus chain), starting at the first name.
+// The order in which real Tab presses visit the named controls, starting with
+// the focus on the first name (a control counts when it or a widget inside it
+// has the focus; a radio group through its buttons). Controls the walk meets
+// that are not named are passed over; the walk ends back at the first name.
 inline QStringList tabSequence(const QWidget* page, const QStringList& names)
 {
-    QList<const QWidget*> controls;
-    for (const QString& n : names)
-        controls << ui::findControl(page, n);
+    auto* shown = const_cast<QWidget*>(page);
+    // Every stop once, and a margin for stops not named.
+    const QStringList walk = tabWalk(shown, names.first(), int(names.size()) * 3 + 10);
     QStringList seen;
-    const QWidget* start = controls.first();
-    const QWidget* w = start;
-    do {
-        for (int k = 0; k < controls.size(); ++k)
-            if ((w == controls[k] || controls[k]->isAncestorOf(w)) && !seen.contains(names[k])
-                && (w->focusPolicy() & Qt::TabFocus))
-                seen << names[k];
-        w = w->nextInFocusChain();
-    } while (w && w != start);
+    for (qsizetype i = 0; i < walk.size(); ++i) {
+        if (i > 0 && walk[i] == names.first())
+            break;
+        if (names.contains(walk[i]) && !seen.contains(walk[i]))
+            seen << walk[i];
+    }
     return seen;
 }
 
