@@ -6,7 +6,7 @@
 // Then the time from a side-panel click to the page built, shown and painted,
 // for every built page, on its first and its second showing.
 //
-//   startup_bench [runs]           compare (default 7 runs of each)
+//   startup_bench [runs]           compare (default 21 runs of each)
 //   startup_bench --child program [t0]  one start of the program, prints "ms kb"
 //   startup_bench --child empty [t0]    one start of an empty main window
 //   startup_bench --child text [t0]     one start of a main window with a line of text
@@ -140,11 +140,18 @@ bool runChild(const std::string& self, const char* variant, Sample& out)
     return pclose(pipe) == 0 && read == 2;
 }
 
+// The value a fraction `q` of the way through the sorted samples.
 template <class T>
-T median(std::vector<T> v)
+T quantile(std::vector<T> v, double q)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+}
+
+template <class T>
+T median(const std::vector<T>& v)
+{
+    return quantile(v, 0.5);
 }
 
 }  // namespace
@@ -156,7 +163,7 @@ int main(int argc, char** argv)
 
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
     const std::string self = "/proc/self/exe";
     char path[4096] = {};
     const ssize_t n = readlink(self.c_str(), path, sizeof(path) - 1);
@@ -189,9 +196,13 @@ int main(int argc, char** argv)
     const double ratio = tMs > 0 ? pMs / tMs : 0;
     const double diffMb = double(pKb - tKb) / 1024.0;
     std::printf("runs: %d of each (medians)\n", runs);
-    std::printf("empty main window:   %8.2f ms  peak %7ld KB\n", eMs, eKb);
-    std::printf("window with a text:  %8.2f ms  peak %7ld KB\n", tMs, tKb);
-    std::printf("program:             %8.2f ms  peak %7ld KB\n", pMs, pKb);
+    // Times swing from run to run on a shared machine: the middle half of the
+    // runs is shown beside each median.
+    const char* names[] = {"empty main window:  ", "window with a text: ", "program:            "};
+    const long peaks[] = {eKb, tKb, pKb};
+    for (int v = 0; v < 3; ++v)
+        std::printf("%s %8.2f ms (middle half %.2f to %.2f)  peak %7ld KB\n", names[v], median(ms[v]),
+                    quantile(ms[v], 0.25), quantile(ms[v], 0.75), peaks[v]);
     std::printf("time ratio to the empty window: %.3f; peak memory difference: %.2f MB\n",
                 eMs > 0 ? pMs / eMs : 0, double(pKb - eKb) / 1024.0);
     std::printf("time ratio to the text window: %.3f (target <= 1.3)\n", ratio);
