@@ -2,7 +2,8 @@
 
 #include "ui/jpeg_image.h"
 
-#include <QFile>
+#include <QResource>
+#include <QThread>
 #include <fontconfig/fontconfig.h>
 #include <future>
 #include <thread>
@@ -11,12 +12,12 @@ namespace app {
 
 namespace {
 
+// Read through QResource, which is no QObject: the early thread creates no
+// Qt thread data of its own.
 QImage decodeStartPicture()
 {
-    QFile file(QStringLiteral(":/start.jpg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return ui::decodeJpeg(file.readAll());
+    const QResource resource(QStringLiteral(":/start.jpg"));
+    return resource.isValid() ? ui::decodeJpeg(resource.uncompressedData()) : QImage();
 }
 
 struct EarlyWork {
@@ -46,6 +47,9 @@ void startEarlyWork()
     EarlyWork& work = earlyWork();
     if (work.thread.joinable() || work.fonts.valid())
         return;
+    // Qt takes the first thread that asks for its thread data as the main one:
+    // this one asks before the early thread starts.
+    QThread::currentThread();
     work.fonts = work.fontsRead.get_future();
     work.picture = work.pictureDecoded.get_future();
     work.thread = std::thread([&work] {
