@@ -162,7 +162,6 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent)
         m_trayFrame = 1 - m_trayFrame;
         RxTrayIcon1->setIcon(app::trayFrame(m_trayFrame));
     });
-    standbyUsesTray = platform::services().systemTrayAvailable();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();

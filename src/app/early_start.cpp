@@ -5,8 +5,11 @@
 #include <QResource>
 #include <QThread>
 #include <fontconfig/fontconfig.h>
+#include <cstdint>
 #include <future>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 
 namespace app {
 
@@ -26,11 +29,15 @@ struct EarlyWork {
     std::promise<QImage> pictureDecoded;
     std::future<void> fonts;
     std::future<QImage> picture;
+    std::thread populating;
+    bool started = false;
 
     ~EarlyWork()
     {
         if (thread.joinable())
             thread.join();
+        if (populating.joinable())
+            populating.join();
     }
 };
 
@@ -45,8 +52,9 @@ EarlyWork& earlyWork()
 void startEarlyWork()
 {
     EarlyWork& work = earlyWork();
-    if (work.thread.joinable() || work.fonts.valid())
+    if (work.started)
         return;
+    work.started = true;
     // Qt takes the first thread that asks for its thread data as the main one:
     // this one asks before the early thread starts.
     QThread::currentThread();
@@ -66,6 +74,27 @@ void awaitFontConfiguration()
     EarlyWork& work = earlyWork();
     if (work.fonts.valid())
         work.fonts.get();
+}
+
+void populateAhead(void* data, std::size_t length)
+{
+#ifdef MADV_POPULATE_WRITE
+    EarlyWork& work = earlyWork();
+    if (!work.started || work.populating.joinable() || !data)
+        return;
+    // madvise works on whole pages: the ones lying wholly inside the range.
+    const auto pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (std::uintptr_t(data) + pageSize - 1) & ~(pageSize - 1);
+    const std::uintptr_t end = (std::uintptr_t(data) + length) & ~(pageSize - 1);
+    if (end <= begin)
+        return;
+    work.populating = std::thread([begin, end] {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    });
+#else
+    (void)data;
+    (void)length;
+#endif
 }
 
 QImage startPicture()

@@ -3,6 +3,7 @@
 // the font configuration and decoding the start page's picture, on a thread of
 // its own.
 #include <QImage>
+#include <cstddef>
 
 namespace app {
 
@@ -12,6 +13,12 @@ void startEarlyWork();
 
 // Waits until the font configuration is read (at once when no early work runs).
 void awaitFontConfiguration();
+
+// Has a thread fault in the pages of `length` bytes at `data` (memory about to
+// be written, such as the main window's drawing buffer) while the caller goes
+// on; the contents are left as they are. Nothing happens when no early work
+// runs or the system cannot do it.
+void populateAhead(void* data, std::size_t length);
 
 // The start page's picture, decoded: the early one when early work ran and it
 // was not taken yet, otherwise decoded now. Null when it cannot be read.

@@ -9,9 +9,11 @@
 #include "ui/dispatch.h"
 #include "ui/style.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -40,6 +42,24 @@ Program::~Program()
         QCoreApplication::removeTranslator(m_qtTranslator.get());
 }
 
+namespace {
+
+// Makes the main window's drawing buffer now, at the size it is shown at, and
+// has its pages faulted in while the other windows are built, rather than by
+// the first paint. The window is neither shown nor moved by it.
+void prepareDrawingBuffer(QWidget& window)
+{
+    window.winId();
+    QBackingStore* store = window.backingStore();
+    if (!store)
+        return;
+    store->resize(window.sizeHint());
+    if (auto* buffer = dynamic_cast<QImage*>(store->paintDevice()); buffer && !buffer->isNull())
+        populateAhead(buffer->bits(), std::size_t(buffer->sizeInBytes()));
+}
+
+}  // namespace
+
 void Program::start()
 {
     const QString title = titleFromProgramPath(platform::services().programPath());
@@ -60,6 +80,7 @@ void Program::start()
     ui::installStyle();
     awaitFontConfiguration();
     m_form5 = std::make_unique<TForm5>();
+    prepareDrawingBuffer(*m_form5);
     m_aboutBox = std::make_unique<TAboutBox>();
     m_form2 = std::make_unique<TForm2>();
     m_xmlForm = std::make_unique<Txml_form>();
