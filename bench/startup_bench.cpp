@@ -193,7 +193,14 @@ int main(int argc, char** argv)
 
     const double eMs = median(ms[0]), tMs = median(ms[1]), pMs = median(ms[2]);
     const long eKb = median(kb[0]), tKb = median(kb[1]), pKb = median(kb[2]);
-    const double ratio = tMs > 0 ? pMs / tMs : 0;
+    // The program's run against the text window's run just before it: the
+    // pair shares the machine's state, so the median of these ratios is
+    // steadier than the ratio of the medians.
+    std::vector<double> paired;
+    for (int i = 0; i < runs; ++i)
+        if (ms[1][size_t(i)] > 0)
+            paired.push_back(ms[2][size_t(i)] / ms[1][size_t(i)]);
+    const double ratio = paired.empty() ? 0 : median(paired);
     const double diffMb = double(pKb - tKb) / 1024.0;
     std::printf("runs: %d of each (medians)\n", runs);
     // Times swing from run to run on a shared machine: the middle half of the
@@ -205,7 +212,8 @@ int main(int argc, char** argv)
                     quantile(ms[v], 0.25), quantile(ms[v], 0.75), peaks[v]);
     std::printf("time ratio to the empty window: %.3f; peak memory difference: %.2f MB\n",
                 eMs > 0 ? pMs / eMs : 0, double(pKb - eKb) / 1024.0);
-    std::printf("time ratio to the text window: %.3f (target <= 1.3)\n", ratio);
+    std::printf("time ratio to the text window: %.3f, run by run (target <= 1.3); of the medians %.3f\n", ratio,
+                tMs > 0 ? pMs / tMs : 0);
     std::printf("peak memory difference to the text window: %.2f MB (target <= 5)\n", diffMb);
     bool ok = ratio <= 1.3 && diffMb <= 5.0;
 
