@@ -4,7 +4,6 @@
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace ui {
@@ -89,7 +88,8 @@ void installStyle()
 {
     if (dynamic_cast<ApplicationStyle*>(QApplication::style()))
         return;
-    QApplication::setStyle(new ApplicationStyle(QStyleFactory::create(QApplication::style()->name())));
+    // The proxy takes the application's style over as its base.
+    QApplication::setStyle(new ApplicationStyle(QApplication::style()));
 }
 
 }  // namespace ui
