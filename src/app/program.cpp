@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace app {
@@ -77,6 +78,11 @@ void Program::start()
                                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         && QCoreApplication::installTranslator(m_qtTranslator.get());
 
+    // Qt's raster engine hands every fill taller than 96 lines to the global
+    // thread pool in pieces of 64 lines and waits for them. In windows this
+    // small, waking a thread for each piece costs more than the fill itself:
+    // one helper thread takes them all.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     ui::installStyle();
     awaitFontConfiguration();
     m_form5 = std::make_unique<TForm5>();
