@@ -12,7 +12,6 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFont>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -66,11 +65,6 @@ void Program::start()
     const QString title = titleFromProgramPath(platform::services().programPath());
     ui::setApplicationTitle(title);
     QCoreApplication::setApplicationName(title);
-    // Where the forms' Windows faces are missing, the metric-compatible
-    // Liberation Sans keeps captions within the forms' bounds.
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-
     // The program speaks Russian whatever the system's language, Qt's own
     // dialogs and menus included.
     m_qtTranslator = std::make_unique<QTranslator>();

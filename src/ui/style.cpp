@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <optional>
 
 namespace ui {
 
@@ -18,7 +19,6 @@ public:
     {
         if (option)
             m_option = *option;
-        m_hasOption = option != nullptr;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -45,29 +45,24 @@ public:
     QString key() const override { return QStringLiteral("DeferredIconEngine"); }
     QIconEngine* clone() const override
     {
-        auto* copy = new DeferredIconEngine(m_style, m_which, m_hasOption ? &m_option : nullptr, m_widget);
+        auto* copy = new DeferredIconEngine(m_style, m_which, m_option ? &*m_option : nullptr, m_widget);
         copy->m_icon = m_icon;
-        copy->m_loaded = m_loaded;
         return copy;
     }
 
 private:
     const QIcon& icon()
     {
-        if (!m_loaded && m_style) {
-            m_icon = m_style->standardIcon(m_which, m_hasOption ? &m_option : nullptr, m_widget);
-            m_loaded = true;
-        }
-        return m_icon;
+        if (!m_icon)
+            m_icon = m_style ? m_style->standardIcon(m_which, m_option ? &*m_option : nullptr, m_widget) : QIcon();
+        return *m_icon;
     }
 
     QPointer<QStyle> m_style;
     QStyle::StandardPixmap m_which;
-    QStyleOption m_option;
-    bool m_hasOption = false;
+    std::optional<QStyleOption> m_option;
     QPointer<const QWidget> m_widget;
-    QIcon m_icon;
-    bool m_loaded = false;
+    std::optional<QIcon> m_icon; // once asked for
 };
 
 class ApplicationStyle : public QProxyStyle {

@@ -88,13 +88,8 @@ TEST(BoltPage, ComputeGivesTheTableValueOrNoChoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " size " << c.size << " " << c.input);
         PageFixture f(63);
-        if (c.mode == 1)
-            f.chooseMode("RadioGroup62", 1);
-        if (c.size >= 0)
-            f.pick("ComboBox85", c.size);
-        f.type("Edit133", u(c.input));
-        f.click("Button124");
-        EXPECT_EQ(f.text("Edit134"), u(c.expected));
+        EXPECT_EQ(f.compute("RadioGroup62", c.mode, "ComboBox85", c.size, "Edit133", u(c.input), "Button124", "Edit134"),
+                  u(c.expected));
         EXPECT_TRUE(fakes().errorTexts().isEmpty());
     }
 }

@@ -162,12 +162,7 @@ TEST(ChannelPages, ComputeGivesTheTableValueInEitherMode)
         const ChannelPage& p = page(c.page);
         SCOPED_TRACE(testing::Message() << c.page << " mode " << c.mode << " size " << c.size << " " << c.input);
         PageFixture f(c.page);
-        if (c.mode == 1)
-            f.chooseMode(p.mode, 1);
-        f.pick(p.list, c.size);
-        f.type(p.input, u(c.input));
-        f.click(p.compute);
-        EXPECT_EQ(f.text(p.result), u(c.expected));
+        EXPECT_EQ(f.compute(p, c.mode, c.size, u(c.input)), u(c.expected));
         EXPECT_TRUE(fakes().errorTexts().isEmpty());
     }
 }

@@ -92,13 +92,8 @@ TEST(RopePage, ComputeGivesTheTableValueOrNoChoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " size " << c.size << " " << c.input);
         PageFixture f(59);
-        if (c.mode == 1)
-            f.chooseMode("RadioGroup59", 1);
-        if (c.size >= 0)
-            f.pick("ComboBox79", c.size);
-        f.type("Edit123", u(c.input));
-        f.click("Button119");
-        EXPECT_EQ(f.text("Edit124"), u(c.expected));
+        EXPECT_EQ(f.compute("RadioGroup59", c.mode, "ComboBox79", c.size, "Edit123", u(c.input), "Button119", "Edit124"),
+                  u(c.expected));
         EXPECT_TRUE(fakes().errorTexts().isEmpty());
     }
 }

@@ -82,17 +82,6 @@ long double truncateTo(long double v, int places)
 }
 
 // Mode, list position (-1: none picked), input; then compute.
-QString compute(PageFixture& f, const TablePage& p, int mode, int position, const char* input)
-{
-    if (mode == 1)
-        f.chooseMode(p.mode, 1);
-    if (position >= 0)
-        f.pick(p.list, position);
-    f.type(p.input, u(input));
-    f.click(p.compute);
-    return f.text(p.result);
-}
-
 }  // namespace
 
 TEST(SteelSheetTable, MassesAreSevenEightyFivePerMillimetreButNineShortenedOnes)
@@ -223,7 +212,7 @@ TEST(SheetAndRailPages, ComputeGivesTheTableValueInEitherMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.page << " mode " << c.mode << " size " << c.position << " " << c.input);
         PageFixture f(c.page);
-        EXPECT_EQ(compute(f, page(c.page), c.mode, c.position, c.input), u(c.expected));
+        EXPECT_EQ(f.compute(page(c.page), c.mode, c.position, u(c.input)), u(c.expected));
         EXPECT_TRUE(fakes().errorTexts().isEmpty());
     }
 }

@@ -68,6 +68,27 @@ public:
         if (text.isEmpty())
             QTest::keyClick(e, Qt::Key_Delete);
     }
+    // One compute on a one-list page as a user makes it: item 1 of the mode
+    // group chosen when `mode` is 1, list item `position` picked (none when
+    // negative), `input` typed into `inputEdit`, the compute button pressed.
+    // Returns the result's text.
+    QString compute(const char* modeGroup, int mode, const char* list, int position, const char* inputEdit,
+                    const QString& input, const char* computeButton, const char* result)
+    {
+        if (mode == 1)
+            chooseMode(modeGroup, 1);
+        if (position >= 0)
+            pick(list, position);
+        type(inputEdit, input);
+        click(computeButton);
+        return text(result);
+    }
+    // The same through a page's names (`mode`, `list`, `input`, `compute`, `result`).
+    template <class Names>
+    QString compute(const Names& p, int mode, int position, const QString& input)
+    {
+        return compute(p.mode, mode, p.list, position, p.input, input, p.compute, p.result);
+    }
     // Replaces a list's shown text as the user would type it.
     void typeInList(const char* list, const QString& text)
     {
