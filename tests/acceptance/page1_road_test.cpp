@@ -1,6 +1,7 @@
 // The road of one calculation, as a user walks it in the started program:
 // list item, hover, size picked with the keyboard, both modes, a typing error,
 // the clear, the report.
+#include "app/addresses.h"
 #include "common/app_fixture.h"
 #include "common/fake_services.h"
 
@@ -41,6 +42,22 @@ protected:
     {
         QRadioButton* b = c<ui::TRadioGroup>("RadioGroup2")->button(item);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    // Page 1's report block for a mass computed from a length, the page hovered.
+    static QStringList block(const QString& size, const QString& length, const QString& mass)
+    {
+        return {QString(),
+                QStringLiteral("Текущий расчет: Двутавры дополнительной серии (Д)"),
+                QStringLiteral("Марка:  ") + size,
+                QStringLiteral("Длина:  ") + length + QStringLiteral("  метр (ов)"),
+                QStringLiteral("Итоги расчета:"),
+                QStringLiteral("Масса:  ") + mass + QStringLiteral("  килограмм (ов)"),
+                QString()};
+    }
+    static QStringList footer()
+    {
+        return {QStringLiteral("Отчет составлен программой Торвенк 5.0"), QStringLiteral("Спасибо за пользование программой!"),
+                QString::fromUtf8(app::addresses::reportAuthorLine), QString::fromUtf8(app::addresses::reportWebLine)};
     }
     void openPage1()
     {
@@ -98,16 +115,12 @@ TEST_F(Page1Road, BothModesErrorClearAndReport)
     type("Edit3", QStringLiteral("2,5"));
     press("Button4");
     EXPECT_EQ(c<ui::TEdit>("Edit4")->text(), QStringLiteral("69,5"));
+    // The report, line by line: the page hovered first, so the lead line is its own.
     app.hoverActivePage();
     QTest::mouseClick(w.BtnView, Qt::LeftButton);
     EXPECT_TRUE(app.preview().isVisible());
-    const QStringList memo = app.preview().Memo1->lines();
-    const QString text = memo.join(QLatin1Char('\n'));
-    EXPECT_TRUE(memo.contains(QStringLiteral("Текущий расчет: Двутавры дополнительной серии (Д)"))) << text.toStdString();
-    EXPECT_TRUE(memo.contains(QStringLiteral("Итоги расчета:"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("24ДБ1"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("2,5"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("69,5"))) << text.toStdString();
+    EXPECT_EQ(app.preview().Memo1->lines(), block(QStringLiteral("24ДБ1"), QStringLiteral("2,5"), QStringLiteral("69,5"))
+                                                + footer());
 }
 
 TEST_F(Page1Road, PageKeepsItsStateAcrossNavigationAndPrints)
@@ -128,8 +141,8 @@ TEST_F(Page1Road, PageKeepsItsStateAcrossNavigationAndPrints)
     ASSERT_TRUE(w.N12->isEnabled());
     AppFixture::choose(w.N12);
     ASSERT_EQ(fakes().printed.size(), 1);
-    EXPECT_TRUE(fakes().printed[0].lines.contains(QStringLiteral("Итоги расчета:")));
-    EXPECT_TRUE(fakes().printed[0].lines.join('\n').contains(QStringLiteral("27,8")));
+    EXPECT_EQ(fakes().printed[0].lines, block(QStringLiteral("24ДБ1"), QStringLiteral("1"), QStringLiteral("27,8"))
+                                            + footer());
     EXPECT_FALSE(app.preview().isVisible());
 }
 

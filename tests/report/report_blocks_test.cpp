@@ -91,18 +91,15 @@ TEST(ReportBlocks, ShapeOfThePeculiarBlocks)
     }
 }
 
-// A page built by its factory, checked only once it has controls: the names test
-// covers each page as soon as its calculator exists.
+// Every page with a block is built by its factory with its controls, and
+// holds every name its block reads as a label, list or edit.
 TEST(ReportBlocks, EveryNameABlockUsesExistsOnItsBuiltPage)
 {
-    int checked = 0;
     for (const auto& b : report::blocks()) {
         testing_support::PageFixture f(b.page);
         ASSERT_NE(f.page, nullptr) << "page " << b.page;
         EXPECT_EQ(report::pageNumber(f.page), b.page);
-        if (f.page->findChildren<QWidget*>().isEmpty())
-            continue;
-        ++checked;
+        EXPECT_FALSE(f.page->findChildren<QWidget*>().isEmpty()) << "page " << b.page << " has no controls";
         for (const QString& name : report::controlNames(b)) {
             auto* w = f.page->findChild<QWidget*>(name);
             EXPECT_NE(w, nullptr) << "page " << b.page << ": " << name.toStdString();
@@ -110,7 +107,6 @@ TEST(ReportBlocks, EveryNameABlockUsesExistsOnItsBuiltPage)
                 << "page " << b.page << ": " << name.toStdString() << " is no label, list or edit";
         }
     }
-    EXPECT_GT(checked, 0); // page 1 at least
 }
 
 } // namespace

@@ -4,7 +4,47 @@
 #include "ui/controls.h"
 
 #include <QTest>
+#include <iterator>
 #include <gtest/gtest.h>
+
+// The scrolling lines as the box must show them, trailing blanks included.
+const char* const kScrollLines[] = {
+        "Данная программа осуществляет расчёт массы ",
+        "металлоизделий по заданной длине или ",
+        "расчёт длины по массе. ",
+        "",
+        "Для расчёта искомых величин ",
+        "используются следующие ГОСТы:",
+        "",
+        "ГОСТы черных металлов:",
+        "ГОСТ 5781-82, ГОСТ 8239-89, ",
+        "ГОСТ 26020-83, ГОСТ 19425-74,",
+        "ГОСТ 8568-77, ГОСТ 103-76, ",
+        "ГОСТ 2591-88, ГОСТ 2590-88, ",
+        "ГОСТ 8240-89, ГОСТ 19425-74, ",
+        "ГОСТ 5267.1-90, ГОСТ 3262-75, ",
+        "ГОСТ 8696-74, ГОСТ 10704-91, ",
+        "ГОСТ 8509-86, ГОСТ 19771-93, ",
+        "ГОСТ 8732-78, ГОСТ 7524, ",
+        "ГОСТ 2879-88, ГОСТ 4121-76,",
+        "ГОСТ 24182-80, ГОСТ 2590-88 ",
+        "ТУ 14-3-1247-83, ГОСТ 6009-74,",
+        "ГОСТ 19903-90, ГОСТ 19904-90.",
+        " ",
+        "ГОСТы цветных металлов:",
+        "ГОСТ 493-79, ГОСТ 5017-74",
+        "(СТ СЭВ 376-76), ГОСТ 1018-77, ",
+        "ГОСТ 4442-72, ГОСТ 2208-91, ",
+        "ГОСТ 1173-93, ГОСТ 931-90,",
+        "ГОСТ 495-92, ГОСТ 15834-77,",
+        "ГОСТ 5222-72, ГОСТ 22666-77,",
+        "ГОСТ 5221-77, ГОСТ 5221-77,",
+        "ГОСТ 5307-77, ГОСТ 1066-90, ",
+        "ГОСТ 12920-67, ГОСТ 5529-75, ",
+        "ГОСТ 5220-78, ГОСТ 13073-77",
+        "(СТ СЭВ 4821-84), ГОСТ 2060-90,  ",
+        "ГОСТ 1535-91, ГОСТ 1761-92.",
+};
 
 TEST(AboutBox, TextsAreKeptCharacterForCharacter)
 {
@@ -12,21 +52,19 @@ TEST(AboutBox, TextsAreKeptCharacterForCharacter)
     EXPECT_EQ(box.objectName(), "AboutBox");
     EXPECT_EQ(box.windowTitle(), "О программе");
     EXPECT_EQ(box.abcRotLabel1->caption(), "Торвенк 5.5");
-    EXPECT_FALSE(box.Comments->caption().isEmpty());
-    EXPECT_FALSE(box.Rights->caption().isEmpty());
+    EXPECT_EQ(box.OKButton->caption(), "OK");
+    EXPECT_EQ(box.Comments->caption(), "Автор: отдел информационных технологий ВМР");
+    EXPECT_EQ(box.Rights->caption(), "© 2004–2026 Велмарская компания. Все права защищены");
+    // Both lines are shown whole in their labels.
+    for (ui::TLabel* label : {box.Comments, box.Rights}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->caption()), label->width());
+    }
 
     const QStringList lines = box.BUScrollText1->lines();
-    ASSERT_EQ(lines.size(), 35);
-    EXPECT_EQ(lines[0], "Данная программа осуществляет расчёт массы ");
-    EXPECT_EQ(lines[2], "расчёт длины по массе. ");
-    EXPECT_EQ(lines[3], "");
-    EXPECT_EQ(lines[6], "");
-    EXPECT_EQ(lines[9], "ГОСТ 26020-83, ГОСТ 19425-74,");
-    EXPECT_EQ(lines[12], "ГОСТ 8240-89, ГОСТ 19425-74, ");
-    EXPECT_EQ(lines[21], " ");
-    EXPECT_EQ(lines[29], "ГОСТ 5221-77, ГОСТ 5221-77,");
-    EXPECT_EQ(lines[33], "(СТ СЭВ 4821-84), ГОСТ 2060-90,  ");
-    EXPECT_EQ(lines[34], "ГОСТ 1535-91, ГОСТ 1761-92.");
+    ASSERT_EQ(lines.size(), std::size(kScrollLines));
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], QString::fromUtf8(kScrollLines[i])) << "line " << i + 1;
 }
 
 TEST(AboutBox, EveryShowingRestartsTheTextFromTheBottom)

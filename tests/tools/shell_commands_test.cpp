@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using testing_support::fakes;
 
@@ -131,48 +130,78 @@ TEST(Shortcuts, ExecQuotesEveryReservedCharacter)
     }
 }
 
+// Every way a shortcut can fail to be written, for both commands, with the
+// whole message the user reads; nothing is written and nothing is made. Each
+// obstacle holds for the superuser too: a plain file stands where a folder
+// should be.
 TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
 {
     QTemporaryDir temp;
-    // A folder that cannot be made: a file stands where its parent should be.
+    ASSERT_TRUE(temp.isValid());
     const QString plainFile = temp.filePath("file");
-    QFile(plainFile).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
+    // A folder that cannot be made: a file stands where its parent should be.
     const QString missing = plainFile + "/applications";
+    // A folder named like the entry stands where each entry should go.
     const QString blocked = temp.filePath("blocked");
-    // A folder named like the entry stands where the file should go.
     ASSERT_TRUE(QDir().mkpath(blocked + "/Vmr_tk.desktop/inside"));
+    ASSERT_TRUE(QDir().mkpath(blocked + "/ВМР-Торвенк 5.desktop/inside"));
 
-    struct Case {
-        QString folder;
-        QString mustName;
+    struct Command {
+        void (*run)(QWidget*);
+        QString* folder;
+        QString title;
+        QString entry;
     };
-    const Case cases[] = {
-        { QString(), "Рабочий стол" },
-        { missing, missing },
-        { blocked, blocked },
+    const Command commands[] = {
+        {tools::createDesktopShortcut, &fakes().desktopFolder, "Рабочий стол", "Vmr_tk.desktop"},
+        {tools::createMenuShortcut, &fakes().startMenuFolder, "Меню приложений", "ВМР-Торвенк 5.desktop"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder.toStdString());
-        fakes().boxes.clear();
-        fakes().desktopFolder = c.folder;
-        tools::createDesktopShortcut(nullptr);
-        ASSERT_EQ(fakes().errorTexts().size(), 1);
-        EXPECT_EQ(fakes().boxes[0].caption, ui::applicationTitle());
-        EXPECT_TRUE(fakes().errorTexts()[0].contains(c.mustName)) << fakes().errorTexts()[0].toStdString();
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.title.toStdString());
+        struct Case {
+            QString folder;
+            QString message; // the whole text; a write failure ends in the system's reason
+            bool reasonFollows;
+        };
+        const Case cases[] = {
+            {QString(), QStringLiteral("Ярлык не создан: не найдена папка \"%1\".").arg(command.title), false},
+            {missing, QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).").arg(command.title, missing),
+             false},
+            {plainFile,
+             QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).").arg(command.title, plainFile),
+             false},
+            {blocked, QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": ").arg(command.entry, blocked),
+             true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.folder.toStdString());
+            fakes().boxes.clear();
+            fakes().desktopFolder = fakes().startMenuFolder = QString();
+            *command.folder = c.folder;
+            command.run(nullptr);
+            ASSERT_EQ(fakes().boxes.size(), 1);
+            const testing_support::RecordedBox& box = fakes().boxes[0];
+            EXPECT_EQ(box.caption, ui::applicationTitle());
+            EXPECT_EQ(box.icon, platform::MessageIcon::Stop);
+            EXPECT_EQ(box.buttons, QStringList{"OK"});
+            if (c.reasonFollows) {
+                EXPECT_TRUE(box.text.startsWith(c.message)) << box.text.toStdString();
+                const QString reason = box.text.mid(c.message.size());
+                EXPECT_FALSE(reason.trimmed().isEmpty()) << box.text.toStdString();
+                EXPECT_FALSE(reason.contains(u'\n')) << box.text.toStdString();
+            } else {
+                EXPECT_EQ(box.text, c.message);
+            }
+        }
     }
+    // Nothing was written or made in place of the obstacles.
     EXPECT_FALSE(QFileInfo::exists(missing));
-
-    if (geteuid() != 0) { // the superuser writes anywhere
-        QTemporaryDir readOnly;
-        QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        fakes().boxes.clear();
-        fakes().desktopFolder = readOnly.path();
-        tools::createDesktopShortcut(nullptr);
-        EXPECT_EQ(fakes().errorTexts().size(), 1);
-        EXPECT_FALSE(QFileInfo::exists(readOnly.filePath("Vmr_tk.desktop")));
-        QFile::setPermissions(
-            readOnly.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    EXPECT_TRUE(QFileInfo(plainFile).isFile());
+    EXPECT_EQ(QFileInfo(plainFile).size(), 0);
+    EXPECT_TRUE(QFileInfo(blocked + "/Vmr_tk.desktop/inside").isDir());
+    EXPECT_EQ(QDir(blocked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{"Vmr_tk.desktop", "ВМР-Торвенк 5.desktop"}));
 }
 
 TEST(Shortcuts, MissingFoldersAreMadeForTheOwnerOnly)
