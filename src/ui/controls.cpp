@@ -316,8 +316,9 @@ void TRadioGroup::layoutButtons()
 {
     if (m_buttons.isEmpty())
         return;
+    // The rows share the room below the caption, so the last ends inside the frame.
     const int top = 16, left = 8;
-    const int rowHeight = qMax(18, (height() - top - 4) / int(m_buttons.size()));
+    const int rowHeight = qMax(1, (height() - top - 4) / int(m_buttons.size()));
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->setGeometry(left, top + i * rowHeight, qMax(10, width() - 2 * left), qMin(rowHeight, 24));
 }

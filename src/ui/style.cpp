@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <qdrawutil.h>
 #include <optional>
 
 namespace ui {
@@ -74,6 +76,92 @@ public:
         if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
             return QIcon(new DeferredIconEngine(baseStyle(), which, option, widget));
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    // Group boxes as the forms place their controls: the caption at the top
+    // left, the frame line through the caption's middle, so that controls a
+    // caption's height below the top lie inside the frame.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        if (const auto* group = formGroup(control, option)) {
+            switch (part) {
+            case SC_GroupBoxLabel:
+                return groupCaption(*group);
+            case SC_GroupBoxFrame:
+                return groupFrame(*group);
+            case SC_GroupBoxContents:
+                return group->rect.adjusted(kGroupLine, qMax(groupCaptionHeight(*group), kGroupLine), -kGroupLine,
+                                            -kGroupLine);
+            default:
+                break;
+            }
+        }
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* group = formGroup(control, option);
+        if (!group) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QRect caption = groupCaption(*group);
+        if (group->subControls & SC_GroupBoxFrame) {
+            // An etched line, broken where the caption stands.
+            painter->save();
+            QRegion around(group->rect);
+            if (!caption.isEmpty())
+                around -= caption.adjusted(-2, 0, 2, 0);
+            painter->setClipRegion(around);
+            const QRect frame = groupFrame(*group);
+            if (group->features & QStyleOptionFrame::Flat)
+                qDrawShadeLine(painter, frame.left(), frame.top(), frame.right(), frame.top(), group->palette, true,
+                               1, 0);
+            else
+                qDrawShadeRect(painter, frame, group->palette, true, 1, 0);
+            painter->restore();
+        }
+        if ((group->subControls & SC_GroupBoxLabel) && !caption.isEmpty()) {
+            int alignment = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+            if (!proxy()->styleHint(SH_UnderlineShortcut, option, widget))
+                alignment |= Qt::TextHideMnemonic;
+            proxy()->drawItemText(painter, caption, alignment, group->palette, group->state & State_Enabled,
+                                  group->text, QPalette::WindowText);
+        }
+    }
+
+private:
+    static constexpr int kGroupLine = 2;     // the etched frame line's width
+    static constexpr int kCaptionLeft = 8;  // where the caption starts
+
+    // A group box without a check box; others are left to the base style.
+    static const QStyleOptionGroupBox* formGroup(ComplexControl control, const QStyleOptionComplex* option)
+    {
+        if (control != CC_GroupBox)
+            return nullptr;
+        const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (!group || (group->subControls & SC_GroupBoxCheckBox))
+            return nullptr;
+        return group;
+    }
+    static int groupCaptionHeight(const QStyleOptionGroupBox& group)
+    {
+        return group.text.isEmpty() ? 0 : group.fontMetrics.height();
+    }
+    static QRect groupCaption(const QStyleOptionGroupBox& group)
+    {
+        if (group.text.isEmpty())
+            return {};
+        const int width = group.fontMetrics.size(Qt::TextShowMnemonic, group.text).width() + 1;
+        return QRect(group.rect.left() + kCaptionLeft, group.rect.top(),
+                     qBound(0, group.rect.width() - 2 * kCaptionLeft, width), groupCaptionHeight(group));
+    }
+    static QRect groupFrame(const QStyleOptionGroupBox& group)
+    {
+        return group.rect.adjusted(0, groupCaptionHeight(group) / 2, 0, 0);
     }
 };
 

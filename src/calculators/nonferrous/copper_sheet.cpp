@@ -49,7 +49,7 @@ const ui::ControlDef kAreaHelper[] = {
     {.kind = Kind::Label, .name = "Label270", .text = "Ширина", .bounds = {160, 80, 60, 14}},
     {.kind = Kind::Edit, .name = "Edit87", .text = "1", .bounds = {160, 96, 57, 22}, .tab = 2},
     {.kind = Kind::Label, .name = "Label271", .text = "метр(ов)", .bounds = {224, 100, 50, 14}},
-    {.kind = Kind::Button, .name = "SpeedButton1", .text = "=", .bounds = {304, 96, 33, 22}},
+    {.kind = Kind::Button, .name = "SpeedButton1", .text = "=", .bounds = {296, 96, 33, 22}},
 };
 
 }  // namespace
@@ -67,7 +67,7 @@ Page44::Page44(Shell& shell, QWidget* parent) : FormulaPage(shell, parent, kPage
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(16, 76, 361, 48);
+    Bevel1->setGeometry(16, 76, 321, 48);
     Bevel1->setStatusTip(QStringLiteral("Помощь в расчете площади  изделия"));
     Bevel1->lower();
 

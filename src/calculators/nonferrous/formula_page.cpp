@@ -50,7 +50,7 @@ std::vector<ui::ControlDef> formulaControls(const FormulaData& data, std::span<c
         grades << QString::fromUtf8(g.label);
 
     const ui::ControlDef all[] = {
-        {.kind = Kind::RadioGroup, .name = f.modeGroup.name, .text = f.modeGroup.text, .bounds = {16, 8, 361, 65},
+        {.kind = Kind::RadioGroup, .name = f.modeGroup.name, .text = f.modeGroup.text, .bounds = {16, 8, 321, 65},
          .tab = 0, .items = {QString::fromUtf8(f.modes[0]), QString::fromUtf8(f.modes[1])}, .itemIndex = 0},
         {.kind = Kind::Label, .name = f.gradeCaption.name, .text = f.gradeCaption.text, .bounds = {16, 80, 100, 14}},
         {.kind = Kind::ComboBox, .name = f.gradeList.name, .text = f.gradeList.text, .bounds = {16, 96, 209, 22},
@@ -60,9 +60,9 @@ std::vector<ui::ControlDef> formulaControls(const FormulaData& data, std::span<c
          .tab = 2, .items = localItems(data.sizes)},
         {.kind = Kind::Label, .name = f.sizeUnit.name, .text = f.sizeUnit.text, .bounds = {144, 148, 30, 14}},
         {.kind = Kind::Label, .name = f.inputCaption.name, .text = f.inputCaption.text, .bounds = {184, 128, 100, 14}},
-        {.kind = Kind::Edit, .name = f.input.name, .text = f.input.text, .bounds = {184, 144, 89, 22}, .tab = 3},
-        {.kind = Kind::Label, .name = f.inputUnit.name, .text = f.inputUnit.text, .bounds = {280, 148, 90, 14}},
-        {.kind = Kind::GroupBox, .name = group, .text = f.resultGroup.text, .bounds = {16, 184, 361, groupHeight},
+        {.kind = Kind::Edit, .name = f.input.name, .text = f.input.text, .bounds = {184, 144, 73, 22}, .tab = 3},
+        {.kind = Kind::Label, .name = f.inputUnit.name, .text = f.inputUnit.text, .bounds = {264, 148, 85, 14}},
+        {.kind = Kind::GroupBox, .name = group, .text = f.resultGroup.text, .bounds = {16, 184, 321, groupHeight},
          .tab = 4},
         {.kind = Kind::Label, .name = f.resultCaption.name, .text = f.resultCaption.text, .bounds = {16, 20, 100, 14},
          .parent = group},
@@ -76,9 +76,9 @@ std::vector<ui::ControlDef> formulaControls(const FormulaData& data, std::span<c
          .parent = group},
         {.kind = Kind::Label, .name = f.sectionUnit.name, .text = f.sectionUnit.text, .bounds = {144, 84, 30, 14},
          .parent = group},
-        {.kind = Kind::Button, .name = f.compute.name, .text = f.compute.text, .bounds = {208, buttonsTop, 75, 25},
+        {.kind = Kind::Button, .name = f.compute.name, .text = f.compute.text, .bounds = {168, buttonsTop, 75, 25},
          .tab = 5},
-        {.kind = Kind::Button, .name = f.clear.name, .text = f.clear.text, .bounds = {296, buttonsTop, 75, 25},
+        {.kind = Kind::Button, .name = f.clear.name, .text = f.clear.text, .bounds = {256, buttonsTop, 75, 25},
          .tab = 6},
     };
     std::vector<ui::ControlDef> defs;
