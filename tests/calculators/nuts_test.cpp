@@ -166,6 +166,24 @@ TEST(NutPages, ComputeCountsPiecesAgainstTheThousandsTable)
     }
 }
 
+// Every brass nut on its page, in both modes, against its steel twin times 1.080.
+TEST(NutPages, EveryBrassNutWeighsItsSteelTwinTimesOnePointZeroEight)
+{
+    const NutPage& p = page(50);
+    for (int mode : { 0, 1 }) {
+        PageFixture f(50);
+        for (int k = 0; k < 14; ++k) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " " << calc::kSteelNuts[k].label);
+            const long long steel = std::llround(calc::kSteelNuts[k].forward * 1000);
+            const long long brass = (steel * 1080 + 500) / 1000;
+            const QString mass = QStringLiteral("%1,%2").arg(brass / 1000).arg(brass % 1000, 3, 10, QLatin1Char('0'));
+            const ui::Real kilograms = ui::parseNumber(mass);
+            const QString expected = mode == 0 ? ui::formatNumber(kilograms) : ui::formatNumber(1000 / kilograms);
+            EXPECT_EQ(f.compute(p, mode, k + 1, mode == 0 ? QStringLiteral("1000") : QStringLiteral("1")), expected);
+        }
+    }
+}
+
 TEST(NutPages, NoSizeWritesNoChoiceWithoutReadingTheInput)
 {
     for (const NutPage& p : kPages) {
