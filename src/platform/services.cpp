@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QNetworkInformation>
 #include <QPainter>
@@ -37,6 +38,25 @@ QMessageBox::Icon toQt(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+// Esc dismisses a message box without pressing any of its buttons (Qt would
+// press a lone button).
+class EscapeDismisses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            box->reject();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Draws text lines on a QPrinter, a new page when one is full.
 class QtPrinter : public Printer {
@@ -109,6 +129,8 @@ int RealServices::messageBox(const MessageBoxRequest& request)
     if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
         box.setDefaultButton(static_cast<QPushButton*>(buttons[request.defaultButton]));
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    EscapeDismisses escape;
+    box.installEventFilter(&escape);
     box.exec();
     return pressed;
 }

@@ -1,5 +1,6 @@
 #include "report/report_blocks.h"
 
+#include "ui/controls.h"
 #include "ui/form.h"
 
 #include <QRegularExpression>
@@ -127,8 +128,8 @@ const BlockNotation kBlocks[] = {
     // copper sheets and strips
     {44, "panel 0 / (empty) / \"Толщина полосы: \" + ComboBox60 · \"мм.\" / \"Расчет площади:\" / Label268 · Edit82 · Label269 / Label270 · Edit87 · Label271 / Label266 · Edit81 · Label267",
         "Label264 ·· Edit80 · Label265"},
-    // copper round bar (its input line reads the input's caption: a length or a mass, by mode)
-    {45, "panel 0 / (empty) / \"Диаметр D: \" + ComboBox61 + \" мм\" / (empty) / Label275 + \": \" + Edit89",
+    // copper round bar (in mode 1 its input line reads the input's caption, a mass)
+    {45, "panel 0 / (empty) / \"Диаметр D: \" + ComboBox61 + \" мм\" / (empty) / RadioGroup44 = 0 ? \"Длина: \" + Edit89 + \" п.метр (ов)\" | Label275 + \": \" + Edit89",
         "Label273 ·· Edit88 · Label274"},
     // brass round bar
     {46, "panel 0 / (empty) / Label282 · ComboBox63 / (empty) / Label278 · ComboBox62 · Label279 / Label280 · Edit91 · Label281",
@@ -176,9 +177,9 @@ const QString kMiddle = QStringLiteral("·");
     throw std::invalid_argument(std::string(why) + " in: " + notation.toStdString());
 }
 
-Line parseLine(const QString& notation, const QString& text)
+QList<Part> parseParts(const QString& notation, const QString& text)
 {
-    Line line;
+    QList<Part> line;
     int i = 0;
     const int n = text.size();
     auto skipBlanks = [&] {
@@ -239,6 +240,42 @@ Line parseLine(const QString& notation, const QString& text)
     return line;
 }
 
+// Index of the first `c` outside quoted texts, or -1.
+int unquotedIndex(const QString& text, QChar c)
+{
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (text[i] == c && !quoted)
+            return i;
+    }
+    return -1;
+}
+
+Line parseLine(const QString& notation, const QString& text)
+{
+    Line line;
+    if (text.trimmed() == QLatin1String("(empty)"))
+        return line;
+    const int ask = unquotedIndex(text, QLatin1Char('?'));
+    if (ask < 0) {
+        line.append(parseParts(notation, text));
+        return line;
+    }
+    static const QRegularExpression condition(QStringLiteral("^\\s*(\\w+)\\s*=\\s*(\\d+)\\s*$"));
+    const auto m = condition.match(text.left(ask));
+    const QString readings = text.mid(ask + 1);
+    const int bar = unquotedIndex(readings, QLatin1Char('|'));
+    if (!m.hasMatch() || bar < 0)
+        malformed(notation, "choice expected");
+    line.group = m.captured(1);
+    line.item = m.captured(2).toInt();
+    line.append(parseParts(notation, readings.left(bar)));
+    line.otherwise = parseParts(notation, readings.mid(bar + 1));
+    return line;
+}
+
 // Splits at "/" outside quoted texts.
 QStringList splitLines(const QString& notation)
 {
@@ -284,8 +321,14 @@ QString partText(const Part& part, const QWidget* page, const QString& statusPan
 
 QString lineText(const Line& line, const QWidget* page, const QString& statusPanel0)
 {
+    const QList<Part>* parts = &line;
+    if (!line.group.isEmpty()) {
+        const auto* group = page ? page->findChild<const ui::TRadioGroup*>(line.group) : nullptr;
+        if (!group || group->itemIndex() != line.item)
+            parts = &line.otherwise;
+    }
     QString text;
-    for (const Part& part : line)
+    for (const Part& part : *parts)
         text += part.separator + partText(part, page, statusPanel0);
     return text;
 }
@@ -345,9 +388,10 @@ QStringList controlNames(const Block& block)
     QStringList names;
     for (const auto* lines : { &block.lead, &block.results })
         for (const Line& line : *lines)
-            for (const Part& part : line)
-                if (part.kind == PartKind::Control)
-                    names << part.text;
+            for (const auto* parts : { static_cast<const QList<Part>*>(&line), &line.otherwise })
+                for (const Part& part : *parts)
+                    if (part.kind == PartKind::Control)
+                        names << part.text;
     return names;
 }
 

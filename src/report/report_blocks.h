@@ -5,7 +5,8 @@
 // Notation: lines are separated by "/", "(empty)" is an empty line; a part is a
 // control name (a label's caption, a list's or edit's text), "panel 0" (status
 // panel 0) or a quoted fixed text; between two parts "··" puts two spaces, "·"
-// one space and "+" nothing.
+// one space and "+" nothing. A line "RadioGroup44 = 0 ? A | B" reads as A while
+// that radio group is at item 0 and as B otherwise.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,13 @@ struct Part {
     QString separator; // put before the part ("" for the first)
 };
 
-using Line = QList<Part>; // no parts: an empty line
+// The parts of a line (no parts: an empty line); a line chosen by a radio
+// group's item also holds the parts of its other reading.
+struct Line : QList<Part> {
+    QString group; // the choosing radio group, or empty
+    int item = 0; // the group's item at which the line reads as its own parts
+    QList<Part> otherwise;
+};
 
 struct Block {
     int page = 0;
@@ -57,7 +64,8 @@ int pageNumber(const QWidget* page);
 // missing on the page reads as empty text.
 QStringList blockLines(const Block& block, const QWidget* page, const QString& statusPanel0);
 
-// The control names a block reads.
+// The control names a block reads (those of both readings of a chosen line; the
+// choosing radio groups not included).
 QStringList controlNames(const Block& block);
 
 } // namespace report

@@ -6,7 +6,9 @@
 #include "common/keyboard.h"
 #include "common/page_fixture.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
+#include <map>
 #include <span>
 
 using testing_support::fakes;
@@ -91,15 +93,89 @@ TEST(AngleTables, SizesAndCellsOfTheThreePages)
         EXPECT_STREQ(t.widths.front().label, t.first);
         EXPECT_STREQ(t.widths.back().label, t.last);
     }
-    // Unequal 75/60 has four thicknesses with the factors of its row.
+    // Unequal 75/50 (the item names the angle its masses belong to) has four
+    // thicknesses with the factors of its row.
     const calc::AngleWidth& w = calc::kUnequalAngles[11];
-    ASSERT_STREQ(w.label, "75/60");
+    ASSERT_STREQ(w.label, "75/50");
     ASSERT_EQ(w.thicknesses.size(), 4u);
     const double masses[] = {4.79, 5.69, 6.57, 7.43};
     const char* labels[] = {"5", "6", "7", "8"};
     for (int k = 0; k < 4; ++k) {
         EXPECT_STREQ(w.thicknesses[k].label, labels[k]);
         EXPECT_NEAR(double(w.thicknesses[k].forward), masses[k], 1e-12);
+    }
+}
+
+// What an angle of its size can weigh: a rolled angle at least the sharp-cornered
+// section 0.00785 x t x (b1 + b2 - t) kg/m and up to 8 % above it with its root
+// fillet; a bent one up to 5 % below it (the bend's inside radius). Masses grow
+// with the thickness within a width and with the width for one thickness.
+// Stored cells that break this stay as stored and are listed here.
+TEST(AngleTables, MassesFitTheSectionAndGrowWithThicknessAndWidth)
+{
+    const QSet<QString> outsideTheBound = {"22 40/30 x 4", "22 40/30 x 5", "22 50/32 x 4"};
+    const QSet<QString> outOfOrder = {"22 t4 40/30 > 45/28"};
+    QStringList unexpected;
+    for (const AnglePageNames& p : kPages) {
+        const bool bent = p.number == 23;
+        std::map<long double, std::pair<QString, long double>> lastOfThickness;
+        for (const calc::AngleWidth& w : p.widths) {
+            const QStringList sides = QString::fromUtf8(w.label).split('/');
+            const long double b1 = sides.front().toDouble();
+            const long double b2 = sides.back().toDouble();
+            long double previous = 0;
+            for (const calc::Factor& cell : w.thicknesses) {
+                const long double t = QString::fromUtf8(cell.label).replace(',', '.').toDouble();
+                const QString name = QStringLiteral("%1 %2 x %3").arg(p.number).arg(w.label, cell.label);
+                const long double bound = 0.00785L * t * (b1 + b2 - t);
+                const long double low = bent ? 0.95L * bound : bound;
+                const long double high = bent ? bound : 1.08L * bound;
+                if ((cell.forward < low || cell.forward > high) != outsideTheBound.contains(name))
+                    unexpected << name + QStringLiteral(" against the section");
+                if (cell.forward <= previous)
+                    unexpected << name + QStringLiteral(" not above the thinner");
+                previous = cell.forward;
+                auto& last = lastOfThickness[t];
+                const QString order
+                    = QStringLiteral("%1 t%2 %3 > %4").arg(p.number).arg(cell.label, last.first, w.label);
+                if (!last.first.isEmpty() && (cell.forward <= last.second) != outOfOrder.contains(order))
+                    unexpected << order;
+                last = {QString::fromUtf8(w.label), cell.forward};
+            }
+        }
+    }
+    EXPECT_EQ(unexpected, QStringList());
+}
+
+// The mended cells, in both modes: page 18's 80 x 7 and page 22's 80/50 x 5.
+TEST(AnglePages, MendedCellsComputeInBothModes)
+{
+    struct Case {
+        int page;
+        int width;
+        int thickness;
+        const char* widthItem;
+        const char* mass;
+        const char* length;
+    };
+    const Case cases[] = {
+        {18, 15, 3, "80", "8,51", "0,11751"},
+        {22, 13, 1, "80/50", "4,99", "0,2004"},
+        {22, 12, 1, "75/50", "4,79", "0,20877"},
+    };
+    for (const Case& c : cases) {
+        const AnglePageNames& p = page(c.page);
+        for (int mode : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.page << " " << c.widthItem << " mode " << mode);
+            PageFixture f(c.page);
+            if (mode == 1)
+                f.chooseMode(p.mode, 1);
+            f.pick(p.width, c.width);
+            EXPECT_EQ(f.text(p.width), u(c.widthItem));
+            f.pick(p.thickness, c.thickness);
+            f.click(p.compute);
+            EXPECT_EQ(f.text(p.result), u(mode == 0 ? c.mass : c.length));
+        }
     }
 }
 

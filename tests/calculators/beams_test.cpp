@@ -1,13 +1,17 @@
 // Pages 4, 5 and 2: the I-beam pages that share one body.
 #include "calculators/products/beams.h"
+#include "calculators/products/page1.h"
 #include "common/fake_services.h"
+#include "common/page_checks.h"
 #include "common/page_fixture.h"
 
+#include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
 
 using testing_support::fakes;
 using testing_support::PageFixture;
+using testing_support::u;
 
 namespace {
 
@@ -81,6 +85,29 @@ TEST(BeamTables, CountsAndInverseIsReciprocalRoundedToFivePlaces)
             EXPECT_EQ(std::llround(100000.0L / row.forward), std::llround(row.inverse * 100000.0L))
                 << "page " << e.page << " " << row.label;
     }
+}
+
+// Masses grow along each list, which runs by size; the steps down that the
+// stored masses take (a heavier variant before the next size's lightest, the
+// special series after the plain one) stay as stored and are listed here.
+TEST(BeamTables, MassesGrowAlongTheList)
+{
+    struct Table {
+        int page;
+        std::span<const calc::Factor> rows;
+    };
+    const Table tables[] = {{1, calc::Page1::kTable}, {2, calc::Page2::kTable}, {4, calc::Page4::kTable},
+                            {5, calc::Page5::kTable}};
+    const QSet<QString> stepsDown = {"1 35ДБ1 > 36ДБ1", "2 36С > 18М", "5 14Б2 > 16Б1", "5 16Б2 > 18Б1"};
+    QStringList unexpected;
+    for (const Table& t : tables)
+        for (size_t k = 1; k < t.rows.size(); ++k) {
+            const QString step
+                = QStringLiteral("%1 %2 > %3").arg(t.page).arg(u(t.rows[k - 1].label), u(t.rows[k].label));
+            if ((t.rows[k].forward <= t.rows[k - 1].forward) != stepsDown.contains(step))
+                unexpected << step;
+        }
+    EXPECT_EQ(unexpected, QStringList());
 }
 
 TEST_P(BeamPageTest, StartsWithFormTextsAndTheTableAsItems)
@@ -194,8 +221,9 @@ TEST_P(BeamWorkedValues, Computes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Worked, BeamWorkedValues,
-                         ::testing::Values(Worked{4, 0, 15, "2", "73"}, Worked{4, 0, 16, "2", "73"},
-                                           Worked{4, 1, 15, "2", "0,0548"}, Worked{4, 1, 16, "2", "0,0548"},
+                         ::testing::Values(Worked{4, 0, 15, "2", "73"}, Worked{4, 0, 16, "2", "78,4"},
+                                           Worked{4, 1, 15, "2", "0,0548"}, Worked{4, 1, 16, "2", "0,05102"},
+                                           Worked{5, 0, 9, "1", "18,8"}, Worked{5, 1, 9, "1", "0,05319"},
                                            Worked{4, 0, 17, "10", "422"}, Worked{4, 1, 17, "10", "0,237"},
                                            Worked{4, 0, 1, " 2,5 ", "23,65"}, Worked{4, 0, 23, "-1", "-108"},
                                            Worked{4, 0, 23, "0", "0"}, Worked{5, 0, 21, "2", "135"},

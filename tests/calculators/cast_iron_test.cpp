@@ -6,6 +6,7 @@
 #include "common/page_fixture.h"
 #include "pipe_table_checks.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using testing_support::fakes;
@@ -26,6 +27,27 @@ TEST(CastIronTable, OneWallPerBoreAndInversesRoundedReciprocals)
             EXPECT_TRUE(isRoundedQuotient(bore.walls[0].forward, bore.walls[0].inverse, 5));
             EXPECT_EQ(bore.outer != nullptr, k == 0); // only socket pipes show an outer diameter
         }
+    }
+}
+
+// A socket pipe's factor is a metre of it: the whole pipe, socket included,
+// divided by its length (3 m for bores 65 and 100, 4 m above), to two places
+// half up, worked in whole hundredths.
+TEST(CastIronTable, SocketPipesHoldTheMassOfAMetre)
+{
+    const struct {
+        const char* bore;
+        long long wholePipe; // kg, in tenths
+        long long metres;
+    } pipes[] = { { "65.0", 397, 3 }, { "100.0", 667, 3 }, { "150.0", 1433, 4 }, { "200.0", 2076, 4 },
+        { "250.0", 2827, 4 }, { "300.0", 3644, 4 }, { "400.0", 5526, 4 } };
+    const auto& sockets = calc::Page38::kKinds[0].bores;
+    ASSERT_EQ(sockets.size(), std::size(pipes));
+    for (size_t k = 0; k < sockets.size(); ++k) {
+        SCOPED_TRACE(pipes[k].bore);
+        EXPECT_STREQ(sockets[k].label, pipes[k].bore);
+        const long long hundredths = (pipes[k].wholePipe * 10 * 2 + pipes[k].metres) / (2 * pipes[k].metres);
+        EXPECT_EQ(std::llround(sockets[k].walls[0].forward * 100), hundredths);
     }
 }
 
@@ -82,11 +104,21 @@ TEST(CastIronPage, ComputeGivesTheRowTimesTheInput)
         const char* outer;
     };
     const Case cases[] = {
-        { 0, 0, 1, "1", "39,7", "81.0" }, // the form's own items select the same rows
-        { 0, 1, 1, "1", "0,02519", "0.0" }, // the mode switch clears the outer diameter
-        { 0, 0, 2, "1", "66,7", "118.0" },
-        { 0, 0, 7, "1", "552,6", "429.0" },
-        { 0, 0, 7, "2", "1105,2", "429.0" },
+        { 0, 0, 1, "1", "13,23", "81.0" }, // the form's own items select the same rows
+        { 0, 1, 1, "1", "0,07559", "0.0" }, // the mode switch clears the outer diameter
+        { 0, 0, 2, "1", "22,23", "118.0" },
+        { 0, 1, 2, "1", "0,04498", nullptr },
+        { 0, 0, 3, "1", "35,83", "170.0" },
+        { 0, 1, 3, "1", "0,02791", nullptr },
+        { 0, 0, 4, "1", "51,9", "222.0" },
+        { 0, 1, 4, "1", "0,01927", nullptr },
+        { 0, 0, 5, "1", "70,68", "274.0" },
+        { 0, 1, 5, "1", "0,01415", nullptr },
+        { 0, 0, 6, "1", "91,1", "326.0" },
+        { 0, 1, 6, "1", "0,01098", nullptr },
+        { 0, 0, 7, "1", "138,15", "429.0" },
+        { 0, 1, 7, "1", "0,00724", nullptr },
+        { 0, 0, 7, "2", "276,3", "429.0" },
         { 1, 0, 2, "1", "12,5", nullptr },
         { 1, 1, 2, "1", "0,08", nullptr },
         { 1, 0, 1, "1", "5,5", nullptr },
@@ -129,7 +161,7 @@ TEST(CastIronPage, BoreChangeRefillsTheOneWall)
 
     f.pick("ComboBox51", 1);
     f.click("Button75");
-    EXPECT_EQ(f.text("Edit75"), u("39,7"));
+    EXPECT_EQ(f.text("Edit75"), u("13,23"));
     f.pick("ComboBox51", 0); // a wall change empties the result
     EXPECT_EQ(f.text("Edit75"), QString());
     f.type("Edit74", QStringLiteral("abc"));
@@ -153,11 +185,11 @@ TEST(CastIronPage, KindSwitchRebuildsTheBoresAndShowsTheDiameterForSocketsOnly)
     f.pick("ComboBox50", 2);
     f.pick("ComboBox51", 1);
     f.click("Button75");
-    ASSERT_EQ(f.text("Edit75"), u("66,7"));
+    ASSERT_EQ(f.text("Edit75"), u("22,23"));
 
     f.chooseMode("RadioGroup37", 1);
     EXPECT_EQ(f.shell.status, u("Текущий расчет: Труба чугунная, Канализационная"));
-    EXPECT_EQ(f.text("Edit75"), u("66,7")); // the result keeps its number
+    EXPECT_EQ(f.text("Edit75"), u("22,23")); // the result keeps its number
     EXPECT_EQ(f.get<ui::TComboBox>("ComboBox50")->items(), QStringList({ "Нет выбора", "50.0", "100.0", "150.0" }));
     EXPECT_EQ(f.text("ComboBox50"), u("Не выбрано"));
     EXPECT_EQ(f.get<ui::TComboBox>("ComboBox50")->itemIndex(), -1);
@@ -230,5 +262,5 @@ TEST(CastIronPage, InputThatIsNoNumberShowsTheErrorAndKeepsTheResult)
     f.type("Edit74", QStringLiteral("1,2,3"));
     f.click("Button75");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'1,2,3' is not a valid floating point value") });
-    EXPECT_EQ(f.text("Edit75"), u("39,7"));
+    EXPECT_EQ(f.text("Edit75"), u("13,23"));
 }

@@ -3,6 +3,7 @@
 #include "common/fake_services.h"
 #include "common/page_fixture.h"
 
+#include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,31 @@ TEST(FiveSeriesTables, CountsAndInverseIsReciprocalRoundedToFivePlaces)
             EXPECT_EQ(std::llround(100000.0L / row.forward), std::llround(row.inverse * 100000.0L))
                 << "series " << s << " " << row.label;
     }
+}
+
+// Within a series the plain marks run by size and so do the "А", "С" and "АС"
+// marks that follow them; masses grow along the list but for the steps listed
+// here: where a variant group begins, where the stored masses repeat, and the
+// steps down the stored masses take between neighbouring sizes.
+TEST(FiveSeriesTables, MassesGrowAlongEachSeries)
+{
+    const QSet<QString> stepsDown = {
+        "0 45Б2 > 50Б1",  "0 55Б2 > 60Б1",  "0 60Б2 > 31Б1А",  "0 31Б3А > 36Б1А", "0 36Б3А > 41Б1А",
+        "1 30Ш2 > 35Ш1",  "1 45Ш1 > 50Ш1",  "1 50Ш4 > 30Ш2С", "3 31У4А > 36У1А", "4 30К3 > 30К4",
+        "4 40К5 > 42КС",  "4 15К1С > 15К1А", "4 20К5А > 20К4С", "4 30К3С > 31К1АС", "4 31К3АС > 35К3С",
+    };
+    QStringList unexpected;
+    for (int s = 0; s < 5; ++s) {
+        const auto rows = Page3::kSeries[s].rows;
+        for (size_t k = 1; k < rows.size(); ++k) {
+            const QString step = QStringLiteral("%1 %2 > %3")
+                                     .arg(s)
+                                     .arg(QString::fromUtf8(rows[k - 1].label), QString::fromUtf8(rows[k].label));
+            if ((rows[k].forward <= rows[k - 1].forward) != stepsDown.contains(step))
+                unexpected << step;
+        }
+    }
+    EXPECT_EQ(unexpected, QStringList());
 }
 
 TEST_F(FiveSeries, StartsWithNormalMarksAndNothingSelected)
@@ -101,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Worked{3, 0, 3, "1", "32,9"}, Worked{3, 1, 2, "1", "0,0304"}, Worked{3, 1, 3, "1", "0,0304"},
                       Worked{0, 0, 4, "1", "32"}, Worked{0, 1, 4, "1", "0,03125"}, Worked{0, 0, 17, "2", "211,062"},
                       Worked{4, 1, 14, "1", "0,005"}, Worked{0, 1, 1, "1", "0,04695"}, Worked{2, 0, 4, "1", "38,8"},
-                      Worked{1, 0, 15, "1,5", "192"}, Worked{0, 0, 0, "abc", "Нет выбора"}));
+                      Worked{1, 0, 15, "1,5", "192"}, Worked{0, 0, 0, "abc", "Нет выбора"},
+                      Worked{0, 0, 5, "1", "36,7"}, Worked{0, 1, 5, "1", "0,02725"}, Worked{3, 0, 5, "1", "39,5"},
+                      Worked{3, 1, 5, "1", "0,02532"}));
 
 TEST_F(FiveSeries, SeriesSwitchKeepsTheModeAndResetsListInputAndResult)
 {

@@ -198,22 +198,24 @@ TEST(FormulaBarPages, ItemsFollowThePointLocale)
     EXPECT_EQ(fakes().errorTexts(), QStringList { notANumber("10,0") });
 }
 
-// The report's input line reads the input caption, so a mass is reported as a mass.
+// The report's input line reads "Длина: ... п.метр (ов)" for a length and the
+// input's caption for a mass.
 TEST(FormulaBarPages, CopperRoundReportNamesTheInputOfTheMode)
 {
     PageFixture f(45);
     runCase(f, k45, { 0, -1, "10,0", "2", "" });
     const report::Block* block = report::blockOfPage(45);
     ASSERT_NE(block, nullptr);
-    QStringList lines = report::blockLines(*block, f.page, "p");
-    EXPECT_TRUE(lines.contains(u("Диаметр D: 10,0 мм"))) << lines.join('|').toStdString();
-    EXPECT_TRUE(lines.contains(u("Длина, п.метр (ов): 2"))) << lines.join('|').toStdString();
-    EXPECT_TRUE(lines.contains(u("Масса:  1,3973 килограмм (ов)"))) << lines.join('|').toStdString();
+    EXPECT_EQ(report::blockLines(*block, f.page, "p"),
+        QStringList({ "", "p", "", u("Диаметр D: 10,0 мм"), "", u("Длина: 2 п.метр (ов)"), u("Итоги расчета:"),
+            u("Масса:  1,3973 килограмм (ов)"), "" }));
 
     runCase(f, k45, { 1, -1, "10,0", "3", "" });
-    lines = report::blockLines(*block, f.page, "p");
-    EXPECT_TRUE(lines.contains(u("Масса, кг: 3"))) << lines.join('|').toStdString();
-    EXPECT_TRUE(lines.contains(u("Длина:  4,29399556287125 п. м. круга"))) << lines.join('|').toStdString();
+    EXPECT_EQ(report::blockLines(*block, f.page, "p"),
+        QStringList({ "", "p", "", u("Диаметр D: 10,0 мм"), "", u("Масса, кг: 3"), u("Итоги расчета:"),
+            u("Длина:  4,29399556287125 п. м. круга"), "" }));
+    // The line's choosing group is the page's mode group.
+    EXPECT_NE(f.page->findChild<ui::TRadioGroup*>(QStringLiteral("RadioGroup44")), nullptr);
 }
 
 } // namespace

@@ -69,6 +69,19 @@ TEST(NutTables, InversesAreFullReciprocalsButTheTwoShortenedSteelRows)
         EXPECT_STREQ(calc::kSteelNuts[k].label, calc::kBrassNuts[k].label);
 }
 
+// A brass nut weighs its steel twin times 1.080, rounded half up to grams per
+// thousand, worked in whole thousandths.
+TEST(NutTables, BrassNutsAreTheSteelNutsTimesOnePointZeroEight)
+{
+    for (int k = 0; k < 14; ++k) {
+        SCOPED_TRACE(calc::kBrassNuts[k].label);
+        const long long steel = std::llround(calc::kSteelNuts[k].forward * 1000);
+        EXPECT_EQ(std::llround(calc::kBrassNuts[k].forward * 1000), (steel * 1080 + 500) / 1000);
+    }
+    EXPECT_EQ(calc::kBrassNuts[0].forward, 2.285L);
+    EXPECT_EQ(calc::kBrassNuts[13].forward, 484.302L);
+}
+
 TEST(NutPages, StartWithTheFormsTexts)
 {
     for (const NutPage& p : kPages) {
@@ -134,12 +147,14 @@ TEST(NutPages, ComputeCountsPiecesAgainstTheThousandsTable)
         { 49, 1, 2, "1", "292,7" },
         { 49, 1, 3, "1", "159,821000479463" },
         { 49, 1, 14, "1", "2,23001239886894" },
-        { 50, 0, 1, "1", "0,000753" },
-        { 50, 0, 14, "1000", "159,64" },
-        { 50, 1, 1, "1", "1328,02124833997" },
-        { 50, 1, 8, "1", "82,3045267489712" },
+        { 50, 0, 1, "1", "0,002285" },
+        { 50, 0, 14, "1000", "484,302" },
+        { 50, 1, 1, "1", "437,636761487965" },
+        { 50, 1, 8, "1", "27,1237929912119" },
+        { 50, 0, 6, "1000", "18,6" },
+        { 50, 1, 6, "1", "53,7634408602151" },
         { 49, 1, 1, "0,5", "236,25" }, // counts are not made whole
-        { 50, 0, 5, "-2", "-0,00955" },
+        { 50, 0, 5, "-2", "-0,028974" },
         { 49, 0, 7, "0", "0" },
     };
     for (const Case& c : cases) {
@@ -148,6 +163,24 @@ TEST(NutPages, ComputeCountsPiecesAgainstTheThousandsTable)
         PageFixture f(c.page);
         EXPECT_EQ(f.compute(p, c.mode, c.size, u(c.input)), u(c.expected));
         EXPECT_TRUE(fakes().errorTexts().isEmpty());
+    }
+}
+
+// Every brass nut on its page, in both modes, against its steel twin times 1.080.
+TEST(NutPages, EveryBrassNutWeighsItsSteelTwinTimesOnePointZeroEight)
+{
+    const NutPage& p = page(50);
+    for (int mode : { 0, 1 }) {
+        PageFixture f(50);
+        for (int k = 0; k < 14; ++k) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " " << calc::kSteelNuts[k].label);
+            const long long steel = std::llround(calc::kSteelNuts[k].forward * 1000);
+            const long long brass = (steel * 1080 + 500) / 1000;
+            const QString mass = QStringLiteral("%1,%2").arg(brass / 1000).arg(brass % 1000, 3, 10, QLatin1Char('0'));
+            const ui::Real kilograms = ui::parseNumber(mass);
+            const QString expected = mode == 0 ? ui::formatNumber(kilograms) : ui::formatNumber(1000 / kilograms);
+            EXPECT_EQ(f.compute(p, mode, k + 1, mode == 0 ? QStringLiteral("1000") : QStringLiteral("1")), expected);
+        }
     }
 }
 

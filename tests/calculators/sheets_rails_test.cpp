@@ -74,13 +74,6 @@ const TablePage& page(int number)
 
 long double thickness(const char* label) { return QString::fromUtf8(label).replace(',', '.').toDouble(); }
 
-// `v` cut off (towards zero) after `places` decimal places.
-long double truncateTo(long double v, int places)
-{
-    const long double scale = std::pow(10.0L, places);
-    return std::trunc(v * scale + 1e-9L) / scale;
-}
-
 // Mode, list position (-1: none picked), input; then compute.
 }  // namespace
 
@@ -104,22 +97,22 @@ TEST(SteelSheetTable, MassesAreSevenEightyFivePerMillimetreButNineShortenedOnes)
     }
 }
 
-TEST(SteelSheetTable, InversesAreTheReciprocalCutShortButFiveNamedOnes)
+// Every area factor is 1 / mass rounded half up to five places, the shortened
+// masses included; a few worked from the masses by hand.
+TEST(SteelSheetTable, InversesAreTheReciprocalRoundedToFivePlaces)
 {
-    const std::map<std::string, long double> named = {
-        {"0,7", 0.1818L}, {"9,0", 0.01415L}, {"20,0", 0.006L}, {"7,0", 0.01818L}, {"16,0", 0.0076L},
-    };
     for (const calc::Factor& row : calc::kSteelSheet) {
         SCOPED_TRACE(row.label);
-        const long double reciprocal = 1 / row.forward;
-        EXPECT_LE(row.inverse, reciprocal);
-        const auto kept = named.find(row.label);
-        if (kept == named.end()) {
-            EXPECT_NEAR(double(truncateTo(reciprocal, thickness(row.label) < 10 ? 3 : 4)), double(row.inverse), 1e-12);
-        } else {
-            EXPECT_NEAR(double(row.inverse), double(kept->second), 1e-12);
-        }
+        EXPECT_NEAR(double(roundTo(1 / row.forward, 5)), double(row.inverse), 1e-12);
     }
+    const std::map<std::string, long double> worked = {
+        {"0,5", 0.25478L}, {"0,7", 0.18182L}, {"7,0", 0.0182L}, {"8,0", 0.01592L},
+        {"9,0", 0.01415L}, {"16,0", 0.00796L}, {"20,0", 0.00637L}, {"22,0", 0.00579L},
+    };
+    for (const calc::Factor& row : calc::kSteelSheet)
+        if (const auto w = worked.find(row.label); w != worked.end()) {
+            EXPECT_EQ(row.inverse, w->second) << row.label;
+        }
 }
 
 TEST(ChequeredSheetAndRailTables, EveryInverseIsTheReciprocalRoundedToFivePlaces)
@@ -200,8 +193,8 @@ TEST(SheetAndRailPages, ComputeGivesTheTableValueInEitherMode)
         const char* expected;
     };
     const Case cases[] = {
-        {41, 0, 7, "1", "7,85"},         {41, 1, 7, "1", "0,127"},     {41, 1, 1, "10", "2,54"},
-        {41, 1, 27, "1000", "7,6"},      {41, 1, 21, "1", "0,01818"},  {41, 0, 16, "2", "47"},
+        {41, 0, 7, "1", "7,85"},         {41, 1, 7, "1", "0,12739"},   {41, 1, 1, "10", "2,5478"},
+        {41, 1, 27, "1000", "7,96"},      {41, 1, 21, "1", "0,0182"},   {41, 0, 16, "2", "47"},
         {41, 0, 35, "0,5", "235,5"},     {57, 1, 23, "100", "1,415"},  {9, 0, 5, "2", "100"},
         {9, 1, 1, "1", "0,04762"},       {29, 0, 5, "2", "97"},        {29, 1, 8, "1", "0,01033"},
         {32, 0, 1, "1", "8,42"},         {32, 0, 9, "100", "6472"},    {32, 1, 10, "1000", "13,44"},
@@ -217,22 +210,56 @@ TEST(SheetAndRailPages, ComputeGivesTheTableValueInEitherMode)
     }
 }
 
+// Both rolled-sheet pages against the rule, not against each other or the table:
+// 7.85 kg/m² per millimetre but for nine shortened masses, and an area factor of
+// 1 / mass rounded half up to five places, worked out in whole decimal units.
 TEST(SheetAndRailPages, ColdRolledSheetComputesAsHotRolled)
 {
-    PageFixture hot(41);
-    PageFixture cold(57);
-    for (int mode : {0, 1}) {
-        hot.chooseMode("RadioGroup56", mode);
-        cold.chooseMode("RadioGroup57", mode);
-        for (int position = 1; position <= 35; ++position) {
-            SCOPED_TRACE(testing::Message() << "mode " << mode << " size " << position);
-            hot.pick("ComboBox76", position);
-            cold.pick("ComboBox77", position);
-            hot.type("Edit117", QStringLiteral("3,7"));
-            cold.type("Edit119", QStringLiteral("3,7"));
-            hot.click("Button77");
-            cold.click("Button112");
-            EXPECT_EQ(hot.text("Edit118"), cold.text("Edit120"));
+    const char* const thicknesses[35] = {
+        "0,5", "0,55", "0,6", "0,7",  "0,8",  "0,9",  "1,0",  "1,2",  "1,4",  "1,5",  "1,7",  "1,8",
+        "1,9", "2,0",  "2,5", "3,0",  "3,5",  "4,0",  "5,0",  "6,0",  "7,0",  "8,0",  "9,0",  "10,0",
+        "12,0", "14,0", "16,0", "18,0", "20,0", "22,0", "25,0", "30,0", "40,0", "50,0", "60,0",
+    };
+    // Shortened masses, in units of 0.0001 kg/m².
+    const std::map<QString, long long> shortened = {
+        {"0,55", 43200},  {"0,7", 55000},   {"0,9", 70600},   {"1,5", 117700}, {"1,7", 133400},
+        {"1,9", 149100},  {"2,5", 196200},  {"3,0", 235000},  {"3,5", 274700},
+    };
+    auto decimalText = [](long long units, int places) {
+        const long long scale = places == 4 ? 10000 : 100000;
+        QString fraction = QStringLiteral("%1").arg(units % scale, places, 10, QLatin1Char('0'));
+        while (fraction.endsWith('0'))
+            fraction.chop(1);
+        const QString whole = QString::number(units / scale);
+        return fraction.isEmpty() ? whole : whole + ',' + fraction;
+    };
+    const struct {
+        int number;
+        const char *mode, *list, *input, *compute, *result;
+    } pages[] = {{41, "RadioGroup56", "ComboBox76", "Edit117", "Button77", "Edit118"},
+                 {57, "RadioGroup57", "ComboBox77", "Edit119", "Button112", "Edit120"}};
+    const ui::Real input = ui::parseNumber(QStringLiteral("3,7"));
+    for (const auto& p : pages) {
+        PageFixture f(p.number);
+        const QStringList items = f.get<ui::TComboBox>(p.list)->items();
+        ASSERT_EQ(items.size(), 36);
+        for (int mode : {0, 1}) {
+            f.chooseMode(p.mode, mode);
+            for (int position = 1; position <= 35; ++position) {
+                const QString item = u(thicknesses[position - 1]);
+                SCOPED_TRACE(testing::Message() << p.number << " mode " << mode << " " << item.toStdString());
+                EXPECT_EQ(items[position], item);
+                const QStringList parts = item.split(',');
+                const long long hundredths = parts[0].toLongLong() * 100 + parts[1].leftJustified(2, '0').toLongLong();
+                const auto kept = shortened.find(item);
+                const long long mass = kept != shortened.end() ? kept->second : 785 * hundredths;
+                const long long area = (2'000'000'000LL + mass) / (2 * mass);  // 1 / mass in 0.00001 m²/kg
+                const QString factor = mode == 0 ? decimalText(mass, 4) : decimalText(area, 5);
+                f.pick(p.list, position);
+                f.type(p.input, QStringLiteral("3,7"));
+                f.click(p.compute);
+                EXPECT_EQ(f.text(p.result), ui::formatNumber(input * ui::parseNumber(factor))) << factor.toStdString();
+            }
         }
     }
 }

@@ -5,6 +5,9 @@
 #include "common/page_checks.h"
 #include "common/page_fixture.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -238,6 +241,40 @@ TEST(StripPage, TheChoiceBoxAsksYesAndAnyOtherCloseEndsTheComputeQuietly)
     f.click("Button17");
     EXPECT_EQ(fakes().boxes.size(), 2); // no error box: the input is not read
     EXPECT_EQ(f.text("Edit16"), u("Нет выбора"));
+}
+
+// The real choice box: Esc and the close control are no "&Yes", so the compute
+// ends quietly and every field stays; only the button goes on to "Нет выбора".
+TEST(StripPage, TheRealChoiceBoxCountsOnlyItsButtonAsYes)
+{
+    enum class Close { Escape, CloseControl, Yes };
+    for (Close close : { Close::Escape, Close::CloseControl, Close::Yes }) {
+        SCOPED_TRACE(int(close));
+        PageFixture f(8);
+        act(f, "w0 t0");
+        f.type("Edit16", QStringLiteral("7"));
+        f.type("Edit15", QStringLiteral("abc"));
+        platform::Services* fake = platform::setServices(nullptr);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            shown = true;
+            if (close == Close::Escape)
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+            else if (close == Close::CloseControl)
+                box->close();
+            else
+                box->buttons().first()->click();
+        });
+        f.click("Button17");
+        platform::setServices(fake);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(f.text("Edit16"), close == Close::Yes ? u("Нет выбора") : QStringLiteral("7"));
+        EXPECT_EQ(f.text("Edit15"), QStringLiteral("abc"));
+        EXPECT_EQ(f.text("ComboBox8"), f.get<ui::TComboBox>("ComboBox8")->items().value(0));
+        EXPECT_TRUE(fakes().errorTexts().isEmpty());
+    }
 }
 
 TEST(StripPage, WorkedProducts)

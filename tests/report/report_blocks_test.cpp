@@ -53,6 +53,24 @@ TEST(ReportNotation, RejectsMalformedNotation)
         EXPECT_THROW(report::parseLines(QString::fromUtf8(bad)), std::invalid_argument) << bad;
 }
 
+// A line chosen by a radio group's item: its own parts at that item, the others
+// otherwise; "?" and "|" inside quotes are text.
+TEST(ReportNotation, ParsesALineChosenByARadioGroup)
+{
+    const QList<Line> lines = report::parseLines(
+        QString::fromUtf8("RadioGroup44 = 0 ? \"Длина: \" + Edit89 | Label275 + \"?|\" + Edit89"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].group, "RadioGroup44");
+    EXPECT_EQ(lines[0].item, 0);
+    EXPECT_EQ(describe(lines[0]), QString::fromUtf8("[]F:Длина: []C:Edit89"));
+    Line otherwise;
+    otherwise.append(lines[0].otherwise);
+    EXPECT_EQ(describe(otherwise), "[]C:Label275[]F:?|[]C:Edit89");
+    for (const char* bad : { "RadioGroup44 = 0 ? Edit89", "? Edit89 | Edit90", "RadioGroup44 ? Edit89 | Edit90",
+             "RadioGroup44 = 0 ? Edit89 | ", "Edit89 | Edit90 ?" })
+        EXPECT_THROW(report::parseLines(QString::fromUtf8(bad)), std::invalid_argument) << bad;
+}
+
 TEST(ReportBlocks, EveryPageWithABlockAndNoOther)
 {
     ASSERT_NO_THROW(report::blocks());

@@ -8,13 +8,13 @@ namespace calc {
 namespace {
 
 // Per kind and bore: the wall, kg per metre, stored metres per kg.
-const Factor kSocket65[] = { { "7.4", 39.7L, 0.02519L } };
-const Factor kSocket100[] = { { "8.3", 66.7L, 0.01499L } };
-const Factor kSocket150[] = { { "9.2", 143.3L, 0.00698L } };
-const Factor kSocket200[] = { { "10.1", 207.6L, 0.00482L } };
-const Factor kSocket250[] = { { "11.0", 282.7L, 0.00354L } };
-const Factor kSocket300[] = { { "11.9", 364.4L, 0.00274L } };
-const Factor kSocket400[] = { { "13.8", 552.6L, 0.00181L } };
+const Factor kSocket65[] = { { "7.4", 13.23L, 0.07559L } };
+const Factor kSocket100[] = { { "8.3", 22.23L, 0.04498L } };
+const Factor kSocket150[] = { { "9.2", 35.83L, 0.02791L } };
+const Factor kSocket200[] = { { "10.1", 51.9L, 0.01927L } };
+const Factor kSocket250[] = { { "11.0", 70.68L, 0.01415L } };
+const Factor kSocket300[] = { { "11.9", 91.1L, 0.01098L } };
+const Factor kSocket400[] = { { "13.8", 138.15L, 0.00724L } };
 const PipeSize kSocketPipes[] = {
     { "65.0", "81.0", kSocket65 },
     { "100.0", "118.0", kSocket100 },

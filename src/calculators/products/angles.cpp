@@ -88,7 +88,7 @@ const Factor kEqual75[] = {
 const Factor kEqual80[] = {
     {"5,5", 6.78L, 0.14749L},
     {"6", 7.36L, 0.13587L},
-    {"7", 8.91L, 0.11223L},
+    {"7", 8.51L, 0.11751L},
     {"8", 9.65L, 0.10363L},
     {"10", 11.88L, 0.08418L},
     {"12", 14.05L, 0.07117L},
@@ -184,14 +184,14 @@ const Factor kUnequal65_50[] = {
 const Factor kUnequal70_45[] = {
     {"5", 4.39L, 0.22779L},
 };
-const Factor kUnequal75_60[] = {
+const Factor kUnequal75_50[] = {
     {"5", 4.79L, 0.20877L},
     {"6", 5.69L, 0.17575L},
     {"7", 6.57L, 0.15221L},
     {"8", 7.43L, 0.13459L},
 };
 const Factor kUnequal80_50[] = {
-    {"5", 4.49L, 0.22272L},
+    {"5", 4.99L, 0.2004L},
     {"6", 5.92L, 0.16892L},
 };
 const Factor kUnequal80_60[] = {
@@ -260,7 +260,7 @@ const AngleWidth kUnequalAngles[23] = {
     {"63/40", kUnequal63_40},
     {"65/50", kUnequal65_50},
     {"70/45", kUnequal70_45},
-    {"75/60", kUnequal75_60},
+    {"75/50", kUnequal75_50},
     {"80/50", kUnequal80_50},
     {"80/60", kUnequal80_60},
     {"90/56", kUnequal90_56},
