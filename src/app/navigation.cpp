@@ -386,6 +386,8 @@ ButtonList* ButtonList::dragOver(const QPointF& globalPos)
             break;
         }
     }
+    if (!m_drag) // ended by an event that opening a group or tab sent
+        return nullptr;
     if (m_drag->target && m_drag->target != list)
         m_drag->target->setDropMarker(-1);
     m_drag->target = list;
