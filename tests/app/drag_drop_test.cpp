@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QTabBar>
 #include <QTest>
@@ -62,6 +63,16 @@ QPoint placePoint(const ButtonList* list, int index)
     if (index < list->items().size())
         return list->itemRect(index).center() - QPoint(0, list->itemRect(index).height() / 4);
     return list->itemRect(index - 1).bottomLeft() + QPoint(list->width() / 2, 4);
+}
+
+// Whether the list shows the drop marker, a white line, across the gap before
+// item `index` (past the last item, below it).
+bool markerShownAt(ButtonList* list, int index)
+{
+    const int y = index < list->items().size() ? list->itemRect(index).top() : list->itemRect(index - 1).bottom() + 1;
+    const QImage image = list->grab().toImage();
+    const int x = list->width() / 2;
+    return image.pixelColor(x, y - 1) == QColor(Qt::white) && image.pixelColor(x, y) == QColor(Qt::white);
 }
 
 // Both side panels at the main window's places, recording item clicks.
@@ -172,6 +183,7 @@ TEST_F(DragDropTest, DropReordersItsOwnList)
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ClosedHandCursor);
         mouse->move(l, placePoint(l, c.place));
         EXPECT_EQ(l->dropMarker(), c.place);
+        EXPECT_TRUE(markerShownAt(l, c.place));
         mouse->release(l, placePoint(l, c.place));
         QStringList expected;
         for (int i : c.order)
