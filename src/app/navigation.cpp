@@ -231,8 +231,8 @@ void ButtonList::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint pos = event->position().toPoint();
-    if (m_pressed >= 0 && (event->buttons() & Qt::LeftButton) &&
-        (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+    if (m_pressed >= 0 && (event->buttons() & Qt::LeftButton)
+        && (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
         startDrag(event->globalPosition());
         return;
     }

@@ -36,7 +36,10 @@ QStringList captions(const ButtonList* list)
 // The mouse of a user over one top-level window.
 class Mouse {
 public:
-    explicit Mouse(QWidget* top) : m_top(top) {}
+    explicit Mouse(QWidget* top)
+        : m_top(top)
+    {
+    }
 
     QPoint at(const QWidget* w, QPoint pos) const { return w->mapTo(m_top, pos); }
     void press(const QWidget* w, QPoint pos) { QTest::mousePress(handle(), Qt::LeftButton, {}, at(w, pos)); }
