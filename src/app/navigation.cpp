@@ -3,6 +3,7 @@
 #include "ui/faces.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -132,6 +133,11 @@ ButtonList::ButtonList(const QString& name, bool kept, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+ButtonList::~ButtonList()
+{
+    endDrag();
+}
+
 void ButtonList::addItem(const QString& caption, int page)
 {
     m_items.append({ caption, page });
@@ -202,6 +208,15 @@ void ButtonList::paintEvent(QPaintEvent*)
         painter.drawText(m_rects[i].adjusted(kItemPadding, kItemSpacing, -kItemPadding, -kItemSpacing), textFlags(),
             m_items[i].caption);
     }
+    if (m_dropMarker >= 0) {
+        // A line across the gap the dropped item will fill.
+        int y = kItemSpacing;
+        if (m_dropMarker < m_rects.size())
+            y = m_rects[m_dropMarker].top();
+        else if (!m_rects.isEmpty())
+            y = m_rects.last().bottom() + 1;
+        painter.fillRect(QRect(kItemPadding, y - 1, width() - 2 * kItemPadding, 2), Qt::white);
+    }
 }
 
 void ButtonList::setHover(int index)
@@ -214,14 +229,22 @@ void ButtonList::setHover(int index)
 
 void ButtonList::mouseMoveEvent(QMouseEvent* event)
 {
-    setHover(itemAt(event->position().toPoint()));
     event->accept();
+    const QPoint pos = event->position().toPoint();
+    if (m_pressed >= 0 && (event->buttons() & Qt::LeftButton)
+        && (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        startDrag(event->globalPosition());
+        return;
+    }
+    setHover(itemAt(pos));
 }
 
 void ButtonList::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = itemAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        m_pressPos = event->position().toPoint();
+        m_pressed = itemAt(m_pressPos);
+    }
     event->accept();
 }
 
@@ -267,6 +290,177 @@ bool ButtonList::event(QEvent* event)
         return true;
     }
     return QWidget::event(event);
+}
+
+// ---- Dragging items -------------------------------------------------------
+
+int ButtonList::dropIndexAt(const QPoint& pos) const
+{
+    ensureLayout();
+    for (int i = 0; i < m_rects.size(); ++i)
+        if (pos.y() < m_rects[i].center().y())
+            return i;
+    return int(m_rects.size());
+}
+
+bool ButtonList::moveItemFrom(ButtonList& source, int index, int at)
+{
+    if (index < 0 || index >= source.m_items.size() || at < 0 || at > m_items.size())
+        return false;
+    if (&source == this) {
+        if (at == index || at == index + 1)
+            return false;
+        const int to = at > index ? at - 1 : at;
+        m_items.move(index, to);
+        if (m_marked == index) {
+            m_marked = to;
+        } else if (m_marked >= 0) {
+            if (m_marked > index)
+                --m_marked;
+            if (m_marked >= to)
+                ++m_marked;
+        }
+    } else {
+        m_items.insert(at, source.m_items.takeAt(index));
+        if (source.m_marked == index)
+            source.m_marked = -1;
+        else if (source.m_marked > index)
+            --source.m_marked;
+        if (m_marked >= at)
+            ++m_marked;
+        source.m_hover = -1;
+        source.m_layoutDirty = true;
+        source.update();
+    }
+    m_hover = -1;
+    m_layoutDirty = true;
+    update();
+    return true;
+}
+
+void ButtonList::setDropMarker(int index)
+{
+    if (index != m_dropMarker) {
+        m_dropMarker = index;
+        update();
+    }
+}
+
+void ButtonList::startDrag(const QPointF& globalPos)
+{
+    m_drag = Drag { m_pressed, nullptr, window() };
+    m_pressed = -1; // the press became a drag: its release is no click
+    setHover(-1);
+    QToolTip::hideText();
+    qApp->installEventFilter(this);
+    QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);
+    // The window takes the mouse, so the drag goes on when this list is hidden
+    // by another group or tab opening under it.
+    m_drag->grabber->grabMouse();
+    dragOver(globalPos);
+}
+
+// Follows the mouse: marks the place under it on the list it is over, opens
+// a group whose button it is over and shows a side-panel tab it is over.
+// Returns the list under the mouse, if any.
+ButtonList* ButtonList::dragOver(const QPointF& globalPos)
+{
+    QWidget* top = window();
+    const QPoint global = globalPos.toPoint();
+    ButtonList* list = nullptr;
+    for (QWidget* w = top->childAt(top->mapFromGlobal(global)); w && w != top && !list; w = w->parentWidget()) {
+        if (auto* over = qobject_cast<ButtonList*>(w)) {
+            list = over;
+        } else if (auto* button = qobject_cast<GroupButton*>(w)) {
+            if (auto* bar = qobject_cast<ButtonBar*>(button->parentWidget()))
+                for (int i = 0; i < bar->groupCount(); ++i)
+                    if (bar->groupButton(i) == button)
+                        bar->setOpenGroup(i);
+            break;
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            if (auto* panel = qobject_cast<ProductPanel*>(tabs->parentWidget())) {
+                const int tab = tabs->tabAt(tabs->mapFromGlobal(global));
+                if (tab >= 0)
+                    panel->setCurrentIndex(tab);
+            }
+            break;
+        }
+    }
+    if (!m_drag) // ended by an event that opening a group or tab sent
+        return nullptr;
+    if (m_drag->target && m_drag->target != list)
+        m_drag->target->setDropMarker(-1);
+    m_drag->target = list;
+    if (list)
+        list->setDropMarker(list->dropIndexAt(list->mapFromGlobal(global)));
+    QGuiApplication::changeOverrideCursor(list ? Qt::ClosedHandCursor : Qt::ForbiddenCursor);
+    return list;
+}
+
+// The drop: the item moves to the marked place of the list under the mouse;
+// outside any list, or on its own place, nothing changes.
+void ButtonList::dropAt(const QPointF& globalPos)
+{
+    const int index = m_drag->index;
+    ButtonList* target = dragOver(globalPos);
+    endDrag();
+    if (!target)
+        return;
+    const QPoint pos = target->mapFromGlobal(globalPos.toPoint());
+    target->moveItemFrom(*this, index, target->dropIndexAt(pos));
+    target->setHover(target->itemAt(pos));
+}
+
+void ButtonList::endDrag()
+{
+    if (!m_drag)
+        return;
+    const Drag drag = *m_drag;
+    m_drag.reset();
+    qApp->removeEventFilter(this);
+    if (drag.target)
+        drag.target->setDropMarker(-1);
+    if (drag.grabber && QWidget::mouseGrabber() == drag.grabber)
+        drag.grabber->releaseMouse();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// While a drag lasts, every mouse event of the program's widgets and the Esc
+// key come here first, wherever Qt delivers them.
+bool ButtonList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_drag)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        endDrag();
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        // The window's own copy goes on to the widgets; it is taken there.
+        if (!watched->isWidgetType())
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseMove) {
+            if (mouse->buttons() & Qt::LeftButton)
+                dragOver(mouse->globalPosition());
+            else
+                endDrag(); // the button went up where no release reached the program
+        } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            dropAt(mouse->globalPosition());
+        }
+        return true;
+    }
+    case QEvent::ContextMenu:
+    case QEvent::Wheel:
+        return watched->isWidgetType();
+    default:
+        return false;
+    }
 }
 
 // ---- GroupButton ----------------------------------------------------------

@@ -4,11 +4,13 @@
 #include "ui/dispatch.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace app {
@@ -28,15 +30,19 @@ std::span<const NavItemDef> navigationItems();
 
 // A button list: items drawn as white text on a teal-to-navy gradient, the item
 // under the mouse underlined; a kept list also keeps the clicked item underlined.
+// An item dragged with the left button moves to the place it is dropped at, on
+// this or any other list of the window.
 class ButtonList : public QWidget {
     Q_OBJECT
 public:
     struct Item {
         QString caption;
         int page;
+        int tag = 0;
     };
 
     ButtonList(const QString& name, bool kept, QWidget* parent);
+    ~ButtonList() override;
 
     void addItem(const QString& caption, int page);
     const QList<Item>& items() const { return m_items; }
@@ -51,6 +57,16 @@ public:
     void setShowAccelerators(bool show) { m_showAccel = show; }
     void setFlyOutHints(bool on) { m_flyOutHints = on; }
 
+    // The place between two items nearest to `pos`, where a drop there lands.
+    int dropIndexAt(const QPoint& pos) const;
+    // The place marked for the item being dragged over the list; -1 for none.
+    int dropMarker() const { return m_dropMarker; }
+    bool isDragging() const { return m_drag.has_value(); }
+    // Moves item `index` of `source` (this list or another) to place `at` of
+    // this list, counted before the move; each list's marked item stays marked.
+    // False when nothing moves (a bad index, or the item's own place).
+    bool moveItemFrom(ButtonList& source, int index, int at);
+
     // The user's click of an item, with the page it links.
     std::function<void(int page)> OnClickItem;
 
@@ -62,11 +78,25 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // An item on its way to a drop: while it lasts the window holds the mouse
+    // and this list sees every mouse and key event of the program first.
+    struct Drag {
+        int index;
+        QPointer<ButtonList> target;
+        QPointer<QWidget> grabber;
+    };
+
     void ensureLayout() const;
     void setHover(int index);
     int textFlags() const;
+    void setDropMarker(int index);
+    void startDrag(const QPointF& globalPos);
+    ButtonList* dragOver(const QPointF& globalPos);
+    void dropAt(const QPointF& globalPos);
+    void endDrag();
 
     QList<Item> m_items;
     mutable QList<QRect> m_rects;
@@ -77,6 +107,9 @@ private:
     int m_marked = -1;
     int m_hover = -1;
     int m_pressed = -1;
+    QPoint m_pressPos;
+    int m_dropMarker = -1;
+    std::optional<Drag> m_drag;
 };
 
 // The button of a group: a click opens the group.
