@@ -1,5 +1,6 @@
 #include "report/report_blocks.h"
 
+#include "calculators/page_pattern.h"
 #include "ui/form.h"
 
 #include <QRegularExpression>
@@ -267,11 +268,12 @@ QList<Block> parseAll()
     return all;
 }
 
-QString partText(const Part& part, const QWidget* page, const QString& statusPanel0)
+QString partText(const Part& part, const QWidget* page)
 {
     switch (part.kind) {
     case PartKind::Panel0:
-        return statusPanel0;
+        // What the page's hover writes into panel 0, whatever the panel shows now.
+        return calc::hoverTextOf(page);
     case PartKind::Fixed:
         return part.text;
     case PartKind::Control:
@@ -282,11 +284,11 @@ QString partText(const Part& part, const QWidget* page, const QString& statusPan
     return {};
 }
 
-QString lineText(const Line& line, const QWidget* page, const QString& statusPanel0)
+QString lineText(const Line& line, const QWidget* page)
 {
     QString text;
     for (const Part& part : line)
-        text += part.separator + partText(part, page, statusPanel0);
+        text += part.separator + partText(part, page);
     return text;
 }
 
@@ -328,14 +330,14 @@ int pageNumber(const QWidget* page)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-QStringList blockLines(const Block& block, const QWidget* page, const QString& statusPanel0)
+QStringList blockLines(const Block& block, const QWidget* page)
 {
     QStringList lines { QString() };
     for (const Line& line : block.lead)
-        lines << lineText(line, page, statusPanel0);
+        lines << lineText(line, page);
     lines << QStringLiteral("Итоги расчета:");
     for (const Line& line : block.results)
-        lines << lineText(line, page, statusPanel0);
+        lines << lineText(line, page);
     lines << QString();
     return lines;
 }

@@ -205,13 +205,13 @@ TEST(FormulaBarPages, CopperRoundReportNamesTheInputOfTheMode)
     runCase(f, k45, { 0, -1, "10,0", "2", "" });
     const report::Block* block = report::blockOfPage(45);
     ASSERT_NE(block, nullptr);
-    QStringList lines = report::blockLines(*block, f.page, "p");
+    QStringList lines = report::blockLines(*block, f.page);
     EXPECT_TRUE(lines.contains(u("Диаметр D: 10,0 мм"))) << lines.join('|').toStdString();
     EXPECT_TRUE(lines.contains(u("Длина, п.метр (ов): 2"))) << lines.join('|').toStdString();
     EXPECT_TRUE(lines.contains(u("Масса:  1,3973 килограмм (ов)"))) << lines.join('|').toStdString();
 
     runCase(f, k45, { 1, -1, "10,0", "3", "" });
-    lines = report::blockLines(*block, f.page, "p");
+    lines = report::blockLines(*block, f.page);
     EXPECT_TRUE(lines.contains(u("Масса, кг: 3"))) << lines.join('|').toStdString();
     EXPECT_TRUE(lines.contains(u("Длина:  4,29399556287125 п. м. круга"))) << lines.join('|').toStdString();
 }
