@@ -528,7 +528,7 @@ void TForm5::BtnCalendarClick() { abcAnimationFrame1->ShowPage(60); }
 void TForm5::Button115Click()
 {
     if (Form2)
-        report::showReport(*Form2, abcAnimationFrame1->activePage(), statusText());
+        report::showReport(*Form2, abcAnimationFrame1->activePage());
 }
 
 void TForm5::N12Click()

@@ -21,7 +21,9 @@ OneListPage::OneListPage(Shell& shell, QWidget* parent, const OneListNames& name
     clearButton = ui::control<ui::TButton>(this, names.clear);
 }
 
-void OneListPage::hover() { announce(m_shell, QString::fromUtf8(m_product), m_behaviour.hoverEnablesReport); }
+void OneListPage::hover() { announce(m_shell, *this, m_behaviour.hoverEnablesReport); }
+
+QString OneListPage::hoverText() const { return currentCalculation(QString::fromUtf8(m_product)); }
 
 void OneListPage::setCaptions()
 {

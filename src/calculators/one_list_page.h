@@ -39,11 +39,13 @@ struct OneListBehaviour {
     const char* placeholderResult = nullptr;  // the result for the placeholder item, when not noChoiceText
 };
 
-class OneListPage : public ui::TabcPage {
+class OneListPage : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     OneListPage(Shell& shell, QWidget* parent, const OneListNames& names, std::span<const ui::ControlDef> controls,
                 std::span<const Factor> table, const char* product, OneListBehaviour behaviour);
+
+    QString hoverText() const override;
 
     ui::TRadioGroup* modeGroup;
     ui::TComboBox* sizeList;

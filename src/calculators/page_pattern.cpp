@@ -20,11 +20,19 @@ QStringList labels(std::span<const char* const> texts)
     return items;
 }
 
-void announce(Shell& shell, const QString& product, bool enableReportButton)
+QString currentCalculation(const QString& product) { return QStringLiteral("Текущий расчет: ") + product; }
+
+void announce(Shell& shell, const HoverText& page, bool enableReportButton)
 {
     if (enableReportButton)
         shell.setReportButtonEnabled(true);
-    shell.setStatusText(QStringLiteral("Текущий расчет: ") + product);
+    shell.setStatusText(page.hoverText());
+}
+
+QString hoverTextOf(const QWidget* page)
+{
+    const auto* text = dynamic_cast<const HoverText*>(page);
+    return text ? text->hoverText() : QString();
 }
 
 void setModeCaptions(int mode, std::initializer_list<ModeCaption> captions)

@@ -1,6 +1,7 @@
 #include "report/report_blocks.h"
 
 #include "ui/controls.h"
+#include "calculators/page_pattern.h"
 #include "ui/form.h"
 
 #include <QRegularExpression>
@@ -304,11 +305,12 @@ QList<Block> parseAll()
     return all;
 }
 
-QString partText(const Part& part, const QWidget* page, const QString& statusPanel0)
+QString partText(const Part& part, const QWidget* page)
 {
     switch (part.kind) {
     case PartKind::Panel0:
-        return statusPanel0;
+        // What the page's hover writes into panel 0, whatever the panel shows now.
+        return calc::hoverTextOf(page);
     case PartKind::Fixed:
         return part.text;
     case PartKind::Control:
@@ -319,7 +321,7 @@ QString partText(const Part& part, const QWidget* page, const QString& statusPan
     return {};
 }
 
-QString lineText(const Line& line, const QWidget* page, const QString& statusPanel0)
+QString lineText(const Line& line, const QWidget* page)
 {
     const QList<Part>* parts = &line;
     if (!line.group.isEmpty()) {
@@ -329,7 +331,7 @@ QString lineText(const Line& line, const QWidget* page, const QString& statusPan
     }
     QString text;
     for (const Part& part : *parts)
-        text += part.separator + partText(part, page, statusPanel0);
+        text += part.separator + partText(part, page);
     return text;
 }
 
@@ -371,14 +373,14 @@ int pageNumber(const QWidget* page)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-QStringList blockLines(const Block& block, const QWidget* page, const QString& statusPanel0)
+QStringList blockLines(const Block& block, const QWidget* page)
 {
     QStringList lines { QString() };
     for (const Line& line : block.lead)
-        lines << lineText(line, page, statusPanel0);
+        lines << lineText(line, page);
     lines << QStringLiteral("Итоги расчета:");
     for (const Line& line : block.results)
-        lines << lineText(line, page, statusPanel0);
+        lines << lineText(line, page);
     lines << QString();
     return lines;
 }

@@ -3,10 +3,11 @@
 // lead lines and result lines in a compact notation, parsed once.
 //
 // Notation: lines are separated by "/", "(empty)" is an empty line; a part is a
-// control name (a label's caption, a list's or edit's text), "panel 0" (status
-// panel 0) or a quoted fixed text; between two parts "··" puts two spaces, "·"
-// one space and "+" nothing. A line "RadioGroup44 = 0 ? A | B" reads as A while
-// that radio group is at item 0 and as B otherwise.
+// control name (a label's caption, a list's or edit's text), "panel 0" (the
+// text the page's hover writes into status panel 0) or a quoted fixed text;
+// between two parts "··" puts two spaces, "·" one space and "+" nothing. A line
+// "RadioGroup44 = 0 ? A | B" reads as A while that radio group is at item 0 and
+// as B otherwise.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,8 +62,9 @@ int pageNumber(const QWidget* page);
 
 // The block's lines as the page shows them now: the opening empty line, the lead
 // lines, "Итоги расчета:", the result lines, the closing empty line. A control
-// missing on the page reads as empty text.
-QStringList blockLines(const Block& block, const QWidget* page, const QString& statusPanel0);
+// missing on the page reads as empty text; "panel 0" reads as the page's hover
+// text, however the report was asked for.
+QStringList blockLines(const Block& block, const QWidget* page);
 
 // The control names a block reads (those of both readings of a chosen line; the
 // choosing radio groups not included).

@@ -15,17 +15,17 @@ QStringList footerLines()
         QString::fromUtf8(app::addresses::reportWebLine) };
 }
 
-QStringList reportLines(const QWidget* activePage, const QString& statusPanel0)
+QStringList reportLines(const QWidget* activePage)
 {
     QStringList lines;
     if (const Block* block = blockOfPage(pageNumber(activePage)))
-        lines = blockLines(*block, activePage, statusPanel0);
+        lines = blockLines(*block, activePage);
     return lines + footerLines();
 }
 
-void showReport(TForm2& preview, const QWidget* activePage, const QString& statusPanel0)
+void showReport(TForm2& preview, const QWidget* activePage)
 {
-    preview.Memo1->appendLines(reportLines(activePage, statusPanel0));
+    preview.Memo1->appendLines(reportLines(activePage));
     preview.showPreview();
 }
 

@@ -11,14 +11,14 @@ namespace report {
 
 // Appends the active page's block (if it has one) and the footer to the
 // preview's memo, then shows the preview.
-void showReport(TForm2& preview, const QWidget* activePage, const QString& statusPanel0);
+void showReport(TForm2& preview, const QWidget* activePage);
 
 // The print command: runs the report (`runReport`), hides the preview,
 // prints, closes the preview.
 void printReport(TForm2& preview, const std::function<void()>& runReport);
 
 // The lines showReport appends: the page's block, if any, then the footer.
-QStringList reportLines(const QWidget* activePage, const QString& statusPanel0);
+QStringList reportLines(const QWidget* activePage);
 
 // The four closing lines of every report.
 QStringList footerLines();

@@ -206,13 +206,13 @@ TEST(FormulaBarPages, CopperRoundReportNamesTheInputOfTheMode)
     runCase(f, k45, { 0, -1, "10,0", "2", "" });
     const report::Block* block = report::blockOfPage(45);
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(report::blockLines(*block, f.page, "p"),
-        QStringList({ "", "p", "", u("Диаметр D: 10,0 мм"), "", u("Длина: 2 п.метр (ов)"), u("Итоги расчета:"),
+    EXPECT_EQ(report::blockLines(*block, f.page),
+        QStringList({ "", u("Текущий расчет: Круг медный"), "", u("Диаметр D: 10,0 мм"), "", u("Длина: 2 п.метр (ов)"), u("Итоги расчета:"),
             u("Масса:  1,3973 килограмм (ов)"), "" }));
 
     runCase(f, k45, { 1, -1, "10,0", "3", "" });
-    EXPECT_EQ(report::blockLines(*block, f.page, "p"),
-        QStringList({ "", "p", "", u("Диаметр D: 10,0 мм"), "", u("Масса, кг: 3"), u("Итоги расчета:"),
+    EXPECT_EQ(report::blockLines(*block, f.page),
+        QStringList({ "", u("Текущий расчет: Круг медный"), "", u("Диаметр D: 10,0 мм"), "", u("Масса, кг: 3"), u("Итоги расчета:"),
             u("Длина:  4,29399556287125 п. м. круга"), "" }));
     // The line's choosing group is the page's mode group.
     EXPECT_NE(f.page->findChild<ui::TRadioGroup*>(QStringLiteral("RadioGroup44")), nullptr);

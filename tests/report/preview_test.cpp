@@ -142,7 +142,7 @@ protected:
         ui::dispatch([this] {
             report::printReport(preview, [this] {
                 ++reports;
-                report::showReport(preview, page.page, "panel");
+                report::showReport(preview, page.page);
             });
         });
     }
@@ -152,7 +152,7 @@ protected:
 
 TEST_F(PrintCommand, PrintsEarlierTextThenTheNewReportAndClosesThePreview)
 {
-    report::showReport(preview, page.page, "earlier");
+    report::showReport(preview, page.page);
     preview.Memo1->appendLines({"правка"});
     const QStringList before = preview.Memo1->lines();
     bool visibleWhilePrinting = true;
@@ -163,7 +163,7 @@ TEST_F(PrintCommand, PrintsEarlierTextThenTheNewReportAndClosesThePreview)
     ASSERT_EQ(fakes().printed.size(), 1);
     const QStringList printed = fakes().printed[0].lines;
     EXPECT_EQ(printed.mid(0, before.size()), before);
-    EXPECT_EQ(printed.mid(before.size()), report::reportLines(page.page, "panel"));
+    EXPECT_EQ(printed.mid(before.size()), report::reportLines(page.page));
     EXPECT_FALSE(visibleWhilePrinting);
     EXPECT_FALSE(preview.isVisible());
     EXPECT_TRUE(preview.Memo1->lines().isEmpty());
@@ -186,9 +186,9 @@ TEST_F(PrintCommand, PrinterErrorKeepsTheTextHiddenForTheNextReport)
     EXPECT_EQ(fakes().errorTexts(), QStringList { "Printer is not currently printing" });
     EXPECT_FALSE(preview.isVisible());
     const QStringList kept = preview.Memo1->lines();
-    EXPECT_EQ(kept, report::reportLines(page.page, "panel"));
+    EXPECT_EQ(kept, report::reportLines(page.page));
 
-    report::showReport(preview, page.page, "panel");
+    report::showReport(preview, page.page);
     EXPECT_EQ(preview.Memo1->lines().mid(0, kept.size()), kept);
     EXPECT_EQ(preview.Memo1->lines().size(), 2 * kept.size());
 }
@@ -196,7 +196,7 @@ TEST_F(PrintCommand, PrinterErrorKeepsTheTextHiddenForTheNextReport)
 TEST_F(PrintCommand, WithTheStartPagePrintsTheFooterAlone)
 {
     testing_support::PageFixture start(10);
-    ui::dispatch([&] { report::printReport(preview, [&] { report::showReport(preview, start.page, "x"); }); });
+    ui::dispatch([&] { report::printReport(preview, [&] { report::showReport(preview, start.page); }); });
     ASSERT_EQ(fakes().printed.size(), 1);
     EXPECT_EQ(fakes().printed[0].lines, report::footerLines());
 }

@@ -51,12 +51,13 @@ protected:
     TForm2 preview;
 };
 
+// The lead line is the page's hover text even when the mouse never passed over
+// the page: panel 0 still holds whatever was written there last.
 TEST_F(ReportView, Page1UntouchedGivesPlaceholdersAndFourSpacesBeforeTheUnit)
 {
     testing_support::PageFixture f(1);
-    f.hover();
-    ASSERT_EQ(f.shell.status, kHover);
-    report::showReport(preview, f.page, f.shell.status);
+    f.shell.status = QStringLiteral("Просмотр");
+    report::showReport(preview, f.page);
     const QStringList block { "", kHover, "Марка:  Не выбрано", "Длина:  1  метр (ов)",
         "Итоги расчета:", "Масса:    килограмм (ов)", "" };
     EXPECT_EQ(preview.Memo1->lines(), block + footer());
@@ -72,14 +73,14 @@ TEST_F(ReportView, Page1AfterComputeAndAfterModeSwitch)
     const QString size = f.text("ComboBox2");
     const QString mass = f.text("Edit4");
     ASSERT_FALSE(mass.isEmpty());
-    report::showReport(preview, f.page, "panel text");
+    report::showReport(preview, f.page);
     EXPECT_EQ(preview.Memo1->lines().mid(1, 5),
-        QStringList({ "panel text", "Марка:  " + size, "Длина:  2  метр (ов)",
+        QStringList({ kHover, "Марка:  " + size, "Длина:  2  метр (ов)",
             "Итоги расчета:", "Масса:  " + mass + "  килограмм (ов)" }));
 
     preview.close();
     f.chooseMode("RadioGroup2", 1);
-    report::showReport(preview, f.page, "panel text");
+    report::showReport(preview, f.page);
     EXPECT_EQ(preview.Memo1->lines().mid(3, 3),
         QStringList({ "Масса:  " + f.text("Edit3") + "  килограмм (ов)", "Итоги расчета:", "Длина:    метр (ов)" }));
 }
@@ -90,7 +91,7 @@ TEST_F(ReportView, PagesWithoutABlockGiveTheFooterAlone)
     auto screws = standInPage(58, { { "Label1", "Саморезы" } });
     for (const QWidget* page : { static_cast<const QWidget*>(nullptr), static_cast<const QWidget*>(start.page),
              static_cast<const QWidget*>(screws.get()) }) {
-        report::showReport(preview, page, "Текущий расчет: Саморезы");
+        report::showReport(preview, page);
         EXPECT_EQ(preview.Memo1->lines(), footer());
         EXPECT_TRUE(preview.isVisible());
         preview.close();
@@ -101,18 +102,20 @@ TEST_F(ReportView, ASecondReportIsAppendedBelowTheFirstAndTheUsersText)
 {
     testing_support::PageFixture f(1);
     preview.Memo1->appendLines({"мои заметки"});
-    report::showReport(preview, f.page, "a");
+    report::showReport(preview, f.page);
     const QStringList once = preview.Memo1->lines();
-    report::showReport(preview, f.page, "b");
+    f.pick("ComboBox2", 2);
+    report::showReport(preview, f.page);
     const QStringList twice = preview.Memo1->lines();
     ASSERT_EQ(twice.size(), 2 * once.size() - 1);
     EXPECT_EQ(twice.first(), "мои заметки");
     EXPECT_EQ(twice.mid(0, once.size()), once);
-    EXPECT_EQ(twice.mid(once.size()).mid(1, 1), QStringList { "b" });
+    EXPECT_EQ(twice.mid(once.size()).mid(1, 2), QStringList({ kHover, "Марка:  " + f.text("ComboBox2") }));
     EXPECT_EQ(twice.mid(twice.size() - 4), footer());
 }
 
-// Joins as the table writes them, no trimming, texts read whatever their visibility.
+// Joins as the table writes them, no trimming, texts read whatever their
+// visibility. A stand-in page has no hover text: its status part reads empty.
 TEST_F(ReportView, SeparatorsFixedTextsAndHiddenLabelsOnStandInPages)
 {
     struct Case {
@@ -132,14 +135,14 @@ TEST_F(ReportView, SeparatorsFixedTextsAndHiddenLabelsOnStandInPages)
         { 45, standInPage(45, { { "Label275", "Масса, кг" }, { "Edit89", "3" } }), 5, "Масса, кг: 3" },
         { 44, standInPage(44, { { "ComboBox60", "0,5" } }), 3, "Толщина полосы: 0,5 мм." },
         // page 27's status line ends with its hidden standard label
-        { 27, standInPage(27, { { "Label255", "ГОСТ 13345-85" } }), 1, "panel 0 text ГОСТ 13345-85" },
+        { 27, standInPage(27, { { "Label255", "ГОСТ 13345-85" } }), 1, " ГОСТ 13345-85" },
         // page 39: descriptions, empty line, then the status line
-        { 39, standInPage(39, { { "Label235", "Лента" }, { "Label236", "стальная" } }), 4, "panel 0 text" },
+        { 39, standInPage(39, { { "Label235", "Лента" }, { "Label236", "стальная" } }), 4, "" },
     };
     for (Case& c : cases) {
         if (auto* hidden = c.controls->findChild<QLabel*>("Label255"))
             hidden->setVisible(false);
-        const QStringList lines = report::reportLines(c.controls.get(), "panel 0 text");
+        const QStringList lines = report::reportLines(c.controls.get());
         ASSERT_GT(lines.size(), c.line) << "page " << c.page;
         EXPECT_EQ(lines[c.line], c.expected) << "page " << c.page;
     }
@@ -149,9 +152,9 @@ TEST_F(ReportView, SeparatorsFixedTextsAndHiddenLabelsOnStandInPages)
 TEST_F(ReportView, MissingControlsReadAsEmptyText)
 {
     std::unique_ptr<ui::TabcPage> empty(calc::createEmptyPage(52, nullptr));
-    report::showReport(preview, empty.get(), "p");
+    report::showReport(preview, empty.get());
     const QStringList lines = preview.Memo1->lines();
-    EXPECT_EQ(lines.mid(0, 5), QStringList({ "", "p", "", "  ", "  " }));
+    EXPECT_EQ(lines.mid(0, 5), QStringList({ "", "", "", "  ", "  " }));
     EXPECT_EQ(lines.mid(5, 4), QStringList({ "Итоги расчета:", "   ", "   ", "" }));
     EXPECT_EQ(lines.mid(9), footer());
 }

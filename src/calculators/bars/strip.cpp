@@ -127,8 +127,10 @@ Page8::Page8(Shell& shell, QWidget* parent)
 
 void Page8::abcPage8MouseMove()
 {
-    announce(m_shell, QStringLiteral("Полоса"));
+    announce(m_shell, *this);
 }
+
+QString Page8::hoverText() const { return currentCalculation(QStringLiteral("Полоса")); }
 
 void Page8::RadioGroup9Click()
 {

@@ -11,12 +11,13 @@ struct StripWidth {
     int thicknesses;
 };
 
-class Page8 : public ui::TabcPage {
+class Page8 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page8(Shell& shell, QWidget* parent);
 
     void abcPage8MouseMove();
+    QString hoverText() const override;
     void RadioGroup9Click();
     void ComboBox8Click();
     void ComboBox8Change();

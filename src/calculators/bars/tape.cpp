@@ -399,7 +399,12 @@ Page39::Page39(Shell& shell, QWidget* parent)
 
 void Page39::abcPage39MouseMove()
 {
-    announce(m_shell, QStringLiteral("Лента стальная горячекатанная ГОСТ 6009-74"));
+    announce(m_shell, *this);
+}
+
+QString Page39::hoverText() const
+{
+    return currentCalculation(QStringLiteral("Лента стальная горячекатанная ГОСТ 6009-74"));
 }
 
 void Page39::RadioGroup39Click()

@@ -13,12 +13,13 @@ struct TapeWidth {
     std::span<const Factor> cells;
 };
 
-class Page39 : public ui::TabcPage {
+class Page39 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page39(Shell& shell, QWidget* parent);
 
     void abcPage39MouseMove();
+    QString hoverText() const override;
     void RadioGroup39Click();
     void ComboBox52Change();
     void Label244Click();

@@ -62,7 +62,9 @@ public:
 class Page55 : public BronzeWirePage {
 public:
     Page55(Shell& shell, QWidget* parent);
-    void abcPage55MouseMove() { hover(gradeList->text()); }
+    void abcPage55MouseMove() { hover(); }
+    // The product followed by the grade list's shown text.
+    QString hoverText() const override { return BronzeWirePage::hoverText() + gradeList->text(); }
     void RadioGroup54Click() { switchMode(); }
     void Button107Click() { compute(); }
     void Button108Click() { clear(); }

@@ -121,7 +121,9 @@ void FormulaPage::bind(ui::Handler hover, ui::Handler modeSwitch, ui::Handler co
     clearButton->OnClick = std::move(clear);
 }
 
-void FormulaPage::hover(const QString& suffix) { announce(m_shell, QString::fromUtf8(m_data.product) + suffix); }
+void FormulaPage::hover() { announce(m_shell, *this); }
+
+QString FormulaPage::hoverText() const { return currentCalculation(QString::fromUtf8(m_data.product)); }
 
 void FormulaPage::setCaptions()
 {

@@ -80,10 +80,12 @@ struct FormulaData {
 // The controls of a formula page, laid out, with `extra` controls after them.
 std::vector<ui::ControlDef> formulaControls(const FormulaData& data, std::span<const ui::ControlDef> extra = {});
 
-class FormulaPage : public ui::TabcPage {
+class FormulaPage : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     FormulaPage(Shell& shell, QWidget* parent, const FormulaData& data, std::span<const ui::ControlDef> extra = {});
+
+    QString hoverText() const override;
 
     ui::TRadioGroup* modeGroup;
     ui::TComboBox* gradeList = nullptr;
@@ -104,8 +106,8 @@ protected:
 
     int mode() const { return modeGroup->itemIndex(); }
 
-    // Hover: the product, followed by `suffix`.
-    void hover(const QString& suffix = {});
+    // Hover: panel 0 := the hover text.
+    void hover();
     void setCaptions();
     void switchMode();
     void clear();

@@ -160,11 +160,9 @@ const Page38::PipeKind* Page38::currentKind() const
     return kind >= 0 && kind < int(std::size(kKinds)) ? &kKinds[kind] : nullptr;
 }
 
-void Page38::abcPage38MouseMove()
-{
-    m_shell.setReportButtonEnabled(true);
-    m_shell.setStatusText(statusFor(RadioGroup37->itemIndex()));
-}
+void Page38::abcPage38MouseMove() { announce(m_shell, *this); }
+
+QString Page38::hoverText() const { return statusFor(RadioGroup37->itemIndex()); }
 
 void Page38::RadioGroup37Click()
 {

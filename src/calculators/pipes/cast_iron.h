@@ -5,12 +5,13 @@
 
 namespace calc {
 
-class Page38 : public ui::TabcPage {
+class Page38 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page38(Shell& shell, QWidget* parent);
 
     void abcPage38MouseMove();
+    QString hoverText() const override;
     void RadioGroup37Click();
     void ComboBox50Change();
     void ComboBox51Change();

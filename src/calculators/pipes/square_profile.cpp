@@ -220,8 +220,10 @@ Page42::Page42(Shell& shell, QWidget* parent)
 
 void Page42::abcPage42MouseMove()
 {
-    announce(m_shell, QStringLiteral("Трубы стальные квадратные ГОСТ 8639-82"));
+    announce(m_shell, *this);
 }
+
+QString Page42::hoverText() const { return currentCalculation(QStringLiteral("Трубы стальные квадратные ГОСТ 8639-82")); }
 
 void Page42::RadioGroup42Click()
 {

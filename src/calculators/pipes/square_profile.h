@@ -5,12 +5,13 @@
 
 namespace calc {
 
-class Page42 : public ui::TabcPage {
+class Page42 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page42(Shell& shell, QWidget* parent);
 
     void abcPage42MouseMove();
+    QString hoverText() const override;
     void RadioGroup42Click();
     void Button82Click();
     void ComboBox55Change();

@@ -67,7 +67,12 @@ Page62::Page62(Shell& shell, QWidget* parent)
 // The report button is left as it is: the page has no report.
 void Page62::abcPage62MouseMove()
 {
-    announce(m_shell, QStringLiteral("Насосно-компрессорные трубы и муфты к ним"), false);
+    announce(m_shell, *this, false);
+}
+
+QString Page62::hoverText() const
+{
+    return currentCalculation(QStringLiteral("Насосно-компрессорные трубы и муфты к ним"));
 }
 
 void Page62::RadioGroup61Click()

@@ -5,12 +5,13 @@
 
 namespace calc {
 
-class Page62 : public ui::TabcPage {
+class Page62 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page62(Shell& shell, QWidget* parent);
 
     void abcPage62MouseMove();
+    QString hoverText() const override;
     void RadioGroup61Click();
 
     ui::TRadioGroup* RadioGroup61;

@@ -154,8 +154,10 @@ Page34::Page34(Shell& shell, QWidget* parent)
 
 void Page34::abcPage34MouseMove()
 {
-    announce(m_shell, QStringLiteral("Труба водогазопроводная"));
+    announce(m_shell, *this);
 }
+
+QString Page34::hoverText() const { return currentCalculation(QStringLiteral("Труба водогазопроводная")); }
 
 void Page34::ComboBox43Change()
 {

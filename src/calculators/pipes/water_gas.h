@@ -5,12 +5,13 @@
 
 namespace calc {
 
-class Page34 : public ui::TabcPage {
+class Page34 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page34(Shell& shell, QWidget* parent);
 
     void abcPage34MouseMove();
+    QString hoverText() const override;
     void ComboBox43Change();
     void ComboBox42Change();
     void RadioGroup33Click();

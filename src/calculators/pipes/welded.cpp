@@ -663,8 +663,10 @@ WeldedPipePage::WeldedPipePage(Shell& shell, QWidget* parent, const WeldedNames&
 
 void WeldedPipePage::hover()
 {
-    announce(m_shell, QString::fromUtf8(m_product));
+    announce(m_shell, *this);
 }
+
+QString WeldedPipePage::hoverText() const { return currentCalculation(QString::fromUtf8(m_product)); }
 
 void WeldedPipePage::switchMode()
 {

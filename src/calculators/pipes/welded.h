@@ -25,11 +25,13 @@ struct WeldedNames {
     const char* keepBox; // nullptr: the page has none
 };
 
-class WeldedPipePage : public ui::TabcPage {
+class WeldedPipePage : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     WeldedPipePage(Shell& shell, QWidget* parent, const WeldedNames& names, std::span<const ui::ControlDef> controls,
         std::span<const PipeSize> table, const char* product);
+
+    QString hoverText() const override;
 
     ui::TRadioGroup* modeGroup;
     ui::TComboBox* sizeList;

@@ -398,7 +398,9 @@ AnglePage::AnglePage(Shell& shell, QWidget* parent, const AngleNames& names, std
     clearButton = ui::control<ui::TButton>(this, names.clear);
 }
 
-void AnglePage::hover() { announce(m_shell, QString::fromUtf8(m_product)); }
+void AnglePage::hover() { announce(m_shell, *this); }
+
+QString AnglePage::hoverText() const { return currentCalculation(QString::fromUtf8(m_product)); }
 
 void AnglePage::switchMode()
 {

@@ -40,11 +40,13 @@ struct AngleNames {
 // What the three pages share: layout, hover, mode switch, clear, the chosen
 // cell and the rebuild of the thickness list. The width handler and the
 // compute are each page's own.
-class AnglePage : public ui::TabcPage {
+class AnglePage : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     AnglePage(Shell& shell, QWidget* parent, const AngleNames& names, std::span<const AngleWidth> widths,
               const char* product, bool thicknessFirstInTabOrder);
+
+    QString hoverText() const override;
 
     ui::TRadioGroup* modeGroup;
     ui::TComboBox* widthList;

@@ -179,11 +179,9 @@ QString Page3::statusFor(int series)
     return line;
 }
 
-void Page3::abcPage3MouseMove()
-{
-    m_shell.setReportButtonEnabled(true);
-    m_shell.setStatusText(statusFor(RadioGroup3->itemIndex()));
-}
+void Page3::abcPage3MouseMove() { announce(m_shell, *this); }
+
+QString Page3::hoverText() const { return statusFor(RadioGroup3->itemIndex()); }
 
 void Page3::RadioGroup3Click()
 {

@@ -5,12 +5,13 @@
 
 namespace calc {
 
-class Page3 : public ui::TabcPage {
+class Page3 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page3(Shell& shell, QWidget* parent);
 
     void abcPage3MouseMove();
+    QString hoverText() const override;
     void RadioGroup3Click();
     void RadioGroup4Click();
     void Button6Click();

@@ -119,7 +119,9 @@ Page6::Page6(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(shel
     Button12->OnClick = [this] { Button12Click(); };
 }
 
-void Page6::abcPage6MouseMove() { announce(m_shell, QStringLiteral("Шары")); }
+void Page6::abcPage6MouseMove() { announce(m_shell, *this); }
+
+QString Page6::hoverText() const { return currentCalculation(QStringLiteral("Шары")); }
 
 void Page6::RadioGroup7Click()
 {

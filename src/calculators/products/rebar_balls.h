@@ -19,12 +19,13 @@ public:
 
 // Steel balls: mass from a count, count from mass; results with four
 // significant digits.
-class Page6 : public ui::TabcPage {
+class Page6 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page6(Shell& shell, QWidget* parent);
 
     void abcPage6MouseMove();
+    QString hoverText() const override;
     void RadioGroup7Click();
     void Button13Click();
     void Button12Click();

@@ -112,7 +112,9 @@ Page27::Page27(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(sh
     Button51->OnClick = [this] { Button51Click(); };
 }
 
-void Page27::abcPage27MouseMove() { announce(m_shell, QStringLiteral("Жесть")); }
+void Page27::abcPage27MouseMove() { announce(m_shell, *this); }
+
+QString Page27::hoverText() const { return currentCalculation(QStringLiteral("Жесть")); }
 
 // A new size: the thickness shows its placeholder, and the results of the
 // size before go.

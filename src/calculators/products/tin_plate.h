@@ -16,12 +16,13 @@ struct TinSheet {
 extern const char* const kTinThicknesses[7];
 extern const TinSheet kTinSheets[21];
 
-class Page27 : public ui::TabcPage {
+class Page27 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page27(Shell& shell, QWidget* parent);
 
     void abcPage27MouseMove();
+    QString hoverText() const override;
     void ComboBox32Change();
     void ComboBox33Change();
     void Button52Click();

@@ -143,7 +143,9 @@ Page35::Page35(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(sh
     Button69->OnClick = [this] { Button69Click(); };
 }
 
-void Page35::abcPage35MouseMove() { announce(m_shell, QStringLiteral("Труба стальная бесшовная")); }
+void Page35::abcPage35MouseMove() { announce(m_shell, *this); }
+
+QString Page35::hoverText() const { return currentCalculation(QStringLiteral("Труба стальная бесшовная")); }
 
 void Page35::ComboBox44Change()
 {

@@ -6,12 +6,13 @@
 
 namespace calc {
 
-class Page35 : public ui::TabcPage {
+class Page35 : public ui::TabcPage, public HoverText {
     Q_OBJECT
 public:
     Page35(Shell& shell, QWidget* parent);
 
     void abcPage35MouseMove();
+    QString hoverText() const override;
     void ComboBox44Change();
     void Button70Click();
     void RadioGroup34Click();
