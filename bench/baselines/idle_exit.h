@@ -1,9 +1,11 @@
 #pragma once
-// Shared by the start-up benchmark's child programs: at the first idle pass of
-// the event loop, prints the milliseconds since the benchmark started the
-// process (its monotonic clock in ns, the first argument) and ends the loop.
-#include <QCoreApplication>
-#include <QTimer>
+// Shared by the start-up benchmark's child programs: when the event loop first
+// has nothing left to do (the windows shown and painted) and is about to wait,
+// prints the milliseconds since the benchmark started the process (its
+// monotonic clock in ns, the first argument) and ends the loop.
+#include <QAbstractEventDispatcher>
+#include <QGuiApplication>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +22,16 @@ inline Clock::time_point spawnTime(int argc, char** argv)
 
 inline void exitWhenIdle(Clock::time_point spawned)
 {
-    QTimer::singleShot(0, QCoreApplication::instance(), [spawned] {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    auto* connection = new QMetaObject::Connection;
+    *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [spawned, connection] {
+        // The windows are painted as their exposure is handled, which may
+        // come after a first wait.
+        for (const QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && !window->isExposed())
+                return;
+        QObject::disconnect(*connection);
+        delete connection;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - spawned).count();
         std::printf("%.3f\n", ms);
         std::fflush(stdout);
