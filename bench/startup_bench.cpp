@@ -1,78 +1,42 @@
-// Start-up benchmark: the program's four windows with the main window shown,
-// against two baselines built the same way: an empty QMainWindow, and a main
-// window showing one line of text (which, like any real window, sets up and
-// shapes a font). Each variant runs as a child process of this program,
-// several times, alternating; medians are compared against the text window.
-// Then the time from a side-panel click to the page built, shown and painted,
-// for every built page, on its first and its second showing.
+// Start-up benchmark: the program against two baselines, each a separate small
+// program built by the project that links only what it uses: an empty
+// QMainWindow, and a main window showing one line of text (which, like any
+// real window, sets up and shapes a font). Each runs as a child process,
+// several times, alternating; the program's figures are compared against the
+// text window's. For each run: the whole process, from exec to its exit after
+// the first idle pass of the event loop; the start, from exec to that idle
+// pass; and the peak memory. Then the time from a side-panel click to the page
+// built, shown and painted, for every built page, on its first and its second
+// showing.
 //
-//   startup_bench [runs]           compare (default 21 runs of each)
-//   startup_bench --child program [t0]  one start of the program, prints "ms kb"
-//   startup_bench --child empty [t0]    one start of an empty main window
-//   startup_bench --child text [t0]     one start of a main window with a line of text
-//   startup_bench --child pages         page timings, one line "page first second" each
-// t0 is the parent's monotonic clock in ns just before it starts the child, so
-// the time counts the whole start: process creation, loading the libraries,
-// building and showing the windows, until the event loop is idle.
+//   startup_bench [runs]     compare (default 21 runs of each)
+//   startup_bench --child pages   page timings, one line "page first second" each
+// The child programs (bench_empty_window, bench_text_window, bench_program)
+// are looked for beside this one.
 #include "app/program.h"
 
 #include "app/TForm5.h"
-#include "app/early_start.h"
 #include "app/navigation.h"
 #include "app/page_host.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QMainWindow>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Runs one start in this process and prints its time and peak memory.
-int child(const char* variant, int argc, char** argv)
-{
-    const Clock::time_point begin =
-        argc >= 4 ? Clock::time_point(Clock::duration(std::strtoll(argv[3], nullptr, 10))) : Clock::now();
-    const bool isProgram = std::strcmp(variant, "program") == 0;
-    // As main() does.
-    if (isProgram)
-        app::startEarlyWork();
-    QApplication qapp(argc, argv);
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<QMainWindow> empty;
-    if (isProgram) {
-        program = std::make_unique<app::Program>();
-        program->start();
-    } else {
-        empty = std::make_unique<QMainWindow>();
-        if (std::strcmp(variant, "text") == 0)
-            empty->setCentralWidget(new QLabel(QStringLiteral("Расчет массы металлопроката"), empty.get()));
-        empty->show();
-    }
-    // Shown and idle: the first pass of the event loop with nothing left to do.
-    QTimer::singleShot(0, &qapp, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.3f %ld\n", ms, usage.ru_maxrss);
-    std::fflush(stdout);
-    return 0;
-}
 
 // Milliseconds from a click on a side-panel item to its page built, shown in
 // place and painted. The slide-in steps are timed to be seen and are not
@@ -125,19 +89,44 @@ int pagesChild(int argc, char** argv)
 }
 
 struct Sample {
-    double ms = 0;
-    long kb = 0;
+    double startMs = 0;  // exec to the first idle pass
+    double wholeMs = 0;  // exec to exit
+    long kb = 0;         // peak resident memory
 };
 
-bool runChild(const std::string& self, const char* variant, Sample& out)
+// Runs one child program; it prints its start time and exits.
+bool runChild(const std::string& program, Sample& out)
 {
-    const long long t0 = std::chrono::duration_cast<Clock::duration>(Clock::now().time_since_epoch()).count();
-    const std::string cmd = "exec '" + self + "' --child " + variant + " " + std::to_string(t0);
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe)
+    int fds[2];
+    if (pipe(fds) != 0)
         return false;
-    const int read = std::fscanf(pipe, "%lf %ld", &out.ms, &out.kb);
-    return pclose(pipe) == 0 && read == 2;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    const Clock::time_point t0 = Clock::now();
+    const std::string spawned = std::to_string(t0.time_since_epoch().count());
+    char* const argv[] = { const_cast<char*>(program.c_str()), const_cast<char*>(spawned.c_str()), nullptr };
+    pid_t pid = 0;
+    const int spawnError = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawnError != 0) {
+        close(fds[0]);
+        return false;
+    }
+    int status = 0;
+    rusage usage{};
+    const pid_t waited = wait4(pid, &status, 0, &usage);
+    const Clock::time_point end = Clock::now();
+    char text[64] = {};
+    const ssize_t n = read(fds[0], text, sizeof(text) - 1);
+    close(fds[0]);
+    out.wholeMs = std::chrono::duration<double, std::milli>(end - t0).count();
+    out.kb = usage.ru_maxrss;
+    return waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && n > 0
+           && std::sscanf(text, "%lf", &out.startMs) == 1;
 }
 
 // The value a fraction `q` of the way through the sorted samples.
@@ -154,68 +143,72 @@ T median(const std::vector<T>& v)
     return quantile(v, 0.5);
 }
 
+// The median of run-by-run ratios: each run against the text window's run
+// just before it, which shares the machine's state, so it is steadier than
+// the ratio of the medians.
+double pairedRatio(const std::vector<double>& program, const std::vector<double>& base)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < program.size() && i < base.size(); ++i)
+        if (base[i] > 0)
+            ratios.push_back(program[i] / base[i]);
+    return ratios.empty() ? 0 : median(ratios);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
-        return std::strcmp(argv[2], "pages") == 0 ? pagesChild(argc, argv) : child(argv[2], argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "pages") == 0)
+        return pagesChild(argc, argv);
 
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
-    const std::string self = "/proc/self/exe";
     char path[4096] = {};
-    const ssize_t n = readlink(self.c_str(), path, sizeof(path) - 1);
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
     const std::string exe = n > 0 ? std::string(path, size_t(n)) : std::string(argv[0]);
+    const std::string folder = exe.substr(0, exe.find_last_of('/') + 1);
 
-    const char* variants[] = {"empty", "text", "program"};
-    std::vector<double> ms[3];
+    const char* programs[] = { "bench_empty_window", "bench_text_window", "bench_program" };
+    std::vector<double> start[3], whole[3];
     std::vector<long> kb[3];
     // One warm-up of each so that all find the libraries in the page cache.
     Sample s;
-    for (const char* variant : variants) {
-        if (!runChild(exe, variant, s)) {
-            std::fprintf(stderr, "startup_bench: a child run failed\n");
+    for (const char* program : programs) {
+        if (!runChild(folder + program, s)) {
+            std::fprintf(stderr, "startup_bench: %s%s did not run\n", folder.c_str(), program);
             return 2;
         }
     }
     for (int i = 0; i < runs; ++i) {
         for (int v = 0; v < 3; ++v) {
-            if (!runChild(exe, variants[v], s)) {
-                std::fprintf(stderr, "startup_bench: the %s run failed\n", variants[v]);
+            if (!runChild(folder + programs[v], s)) {
+                std::fprintf(stderr, "startup_bench: a run of %s failed\n", programs[v]);
                 return 2;
             }
-            ms[v].push_back(s.ms);
+            start[v].push_back(s.startMs);
+            whole[v].push_back(s.wholeMs);
             kb[v].push_back(s.kb);
         }
     }
 
-    const double eMs = median(ms[0]), tMs = median(ms[1]), pMs = median(ms[2]);
-    const long eKb = median(kb[0]), tKb = median(kb[1]), pKb = median(kb[2]);
-    // The program's run against the text window's run just before it: the
-    // pair shares the machine's state, so the median of these ratios is
-    // steadier than the ratio of the medians.
-    std::vector<double> paired;
-    for (int i = 0; i < runs; ++i)
-        if (ms[1][size_t(i)] > 0)
-            paired.push_back(ms[2][size_t(i)] / ms[1][size_t(i)]);
-    const double ratio = paired.empty() ? 0 : median(paired);
-    const double diffMb = double(pKb - tKb) / 1024.0;
-    std::printf("runs: %d of each (medians)\n", runs);
-    // Times swing from run to run on a shared machine: the middle half of the
-    // runs is shown beside each median.
-    const char* names[] = {"empty main window:  ", "window with a text: ", "program:            "};
-    const long peaks[] = {eKb, tKb, pKb};
+    std::printf("runs: %d of each; medians, the middle half of the runs in brackets\n", runs);
+    const char* names[] = { "empty main window:  ", "window with a text: ", "program:            " };
     for (int v = 0; v < 3; ++v)
-        std::printf("%s %8.2f ms (middle half %.2f to %.2f)  peak %7ld KB\n", names[v], median(ms[v]),
-                    quantile(ms[v], 0.25), quantile(ms[v], 0.75), peaks[v]);
-    std::printf("time ratio to the empty window: %.3f; peak memory difference: %.2f MB\n",
-                eMs > 0 ? pMs / eMs : 0, double(pKb - eKb) / 1024.0);
-    std::printf("time ratio to the text window: %.3f, run by run (target <= 1.3); of the medians %.3f\n", ratio,
-                tMs > 0 ? pMs / tMs : 0);
-    std::printf("peak memory difference to the text window: %.2f MB (target <= 5)\n", diffMb);
-    bool ok = ratio <= 1.3 && diffMb <= 5.0;
+        std::printf("%s whole %7.2f ms (%.2f-%.2f), start to idle %7.2f ms (%.2f-%.2f), peak %7ld KB\n", names[v],
+                    median(whole[v]), quantile(whole[v], 0.25), quantile(whole[v], 0.75), median(start[v]),
+                    quantile(start[v], 0.25), quantile(start[v], 0.75), median(kb[v]));
+    const double wholeRatio = pairedRatio(whole[2], whole[1]);
+    const double startRatio = pairedRatio(start[2], start[1]);
+    const double diffMb = double(median(kb[2]) - median(kb[1])) / 1024.0;
+    std::printf("against the empty window: whole %.3f, start %.3f; peak memory %+.2f MB\n",
+                pairedRatio(whole[2], whole[0]), pairedRatio(start[2], start[0]),
+                double(median(kb[2]) - median(kb[0])) / 1024.0);
+    std::printf("against the text window, run by run: whole %.3f (target <= 1.3), start %.3f\n", wholeRatio,
+                startRatio);
+    std::printf("peak memory difference to the text window: %+.2f MB (target <= 5)\n", diffMb);
+    bool ok = wholeRatio <= 1.3 && diffMb <= 5.0;
 
     // Page timings: one child, every built page shown twice.
     const std::string cmd = "exec '" + exe + "' --child pages";

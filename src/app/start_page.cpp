@@ -1,6 +1,6 @@
 #include "app/start_page.h"
 
-#include "app/addresses.h"
+#include "platform/addresses.h"
 #include "app/early_start.h"
 #include "platform/services.h"
 #include "ui/faces.h"

@@ -1,20 +1,20 @@
 #include "platform/services.h"
 
+#include "platform/modules.h"
 #include "ui/errors.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QNetworkInformation>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <initializer_list>
+#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -58,40 +58,56 @@ protected:
     }
 };
 
-// Draws text lines on a QPrinter, a new page when one is full.
-class QtPrinter : public Printer {
+QString g_moduleFolder;
+
+// Resolves the named entry points of a module in the module folder, loading
+// it when first asked; empty when any is missing, with the module's file and
+// the reason in `error`.
+QList<QFunctionPointer> resolveEntries(const char* module, std::initializer_list<const char*> names, QString& error)
+{
+    QLibrary library(QDir(moduleFolder()).filePath(QString::fromUtf8(module)));
+    QList<QFunctionPointer> entries;
+    for (const char* name : names) {
+        entries << library.resolve(name);
+        if (!entries.last()) {
+            error = QStringLiteral("(%1):\n%2").arg(QDir::toNativeSeparators(library.fileName()), library.errorString());
+            return {};
+        }
+    }
+    return entries;
+}
+
+// A printer of the printing module, chosen in its dialog.
+class ModulePrinter : public Printer {
 public:
-    explicit QtPrinter(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+    using Handle = std::unique_ptr<QPrinter, VmrDeletePrinter>;
+    ModulePrinter(Handle printer, VmrPrintLines printLines)
+        : m_printer(std::move(printer)), m_printLines(printLines)
+    {
+    }
 
     void print(const QString& title, const QStringList& lines, const QFont& font) override
     {
-        m_printer->setDocName(title);
-        QPainter painter;
-        if (!painter.begin(m_printer.get()))
-            throw ui::Error(QStringLiteral("Printer is not currently printing"));
-        painter.setFont(QFont(font, m_printer.get()));
-        const QFontMetrics metrics(painter.font(), m_printer.get());
-        const int lineHeight = metrics.lineSpacing();
-        const int pageHeight = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
-        int y = 0;
-        for (const QString& line : lines) {
-            if (y + lineHeight > pageHeight) {
-                if (!m_printer->newPage())
-                    throw ui::Error(QStringLiteral("Printer is not currently printing"));
-                y = 0;
-            }
-            painter.drawText(0, y + metrics.ascent(), line);
-            y += lineHeight;
-        }
-        if (!painter.end())
+        if (!m_printLines(m_printer.get(), title, lines, font))
             throw ui::Error(QStringLiteral("Printer is not currently printing"));
     }
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
+    Handle m_printer;
+    VmrPrintLines m_printLines;
 };
 
 }  // namespace
+
+QString moduleFolder()
+{
+    return g_moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_moduleFolder;
+}
+
+QString setModuleFolder(const QString& folder)
+{
+    return std::exchange(g_moduleFolder, folder);
+}
 
 Services& services() { return g_installed ? *g_installed : realServices(); }
 
@@ -137,11 +153,16 @@ int RealServices::messageBox(const MessageBoxRequest& request)
 
 std::unique_ptr<Printer> RealServices::choosePrinter(QWidget* parent)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), parent);
-    if (dialog.exec() != QDialog::Accepted)
+    QString error;
+    const QList<QFunctionPointer> entries = resolveEntries(
+        kPrintModule, { "vmr_new_printer", "vmr_delete_printer", "vmr_print_dialog", "vmr_print_lines" }, error);
+    if (entries.isEmpty())
+        throw ui::Error(QStringLiteral("Не удалось загрузить модуль печати ") + error);
+    ModulePrinter::Handle printer(reinterpret_cast<VmrNewPrinter>(entries[0])(),
+                                  reinterpret_cast<VmrDeletePrinter>(entries[1]));
+    if (!reinterpret_cast<VmrPrintDialog>(entries[2])(printer.get(), parent))
         return nullptr;
-    return std::make_unique<QtPrinter>(std::move(printer));
+    return std::make_unique<ModulePrinter>(std::move(printer), reinterpret_cast<VmrPrintLines>(entries[3]));
 }
 
 bool RealServices::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
@@ -158,14 +179,16 @@ ConnectionState RealServices::connectionState()
     // Flag bits of the connected-state query.
     constexpr quint32 kModem = 0x01, kLan = 0x02;
     ConnectionState state;
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadDefaultBackend();
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    if (!info || info->reachability() == QNetworkInformation::Reachability::Disconnected
-        || info->reachability() == QNetworkInformation::Reachability::Unknown)
+    QString error;
+    const QList<QFunctionPointer> entries = resolveEntries(kNetworkModule, { "vmr_connection_medium" }, error);
+    // Without the module the state is unknown: not connected.
+    if (entries.isEmpty())
+        return state;
+    const int kind = reinterpret_cast<VmrConnectionMedium>(entries[0])();
+    if (kind == 0)
         return state;
     state.connected = true;
-    state.flags = info->transportMedium() == QNetworkInformation::TransportMedium::Cellular ? kModem : kLan;
+    state.flags = kind == 1 ? kModem : kLan;
     return state;
 }
 

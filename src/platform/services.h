@@ -50,7 +50,8 @@ public:
     virtual void errorBox(const QString& caption, const QString& text) = 0;
     virtual int messageBox(const MessageBoxRequest& request) = 0;
 
-    // Shows the print dialog; nullptr when cancelled.
+    // Shows the print dialog; nullptr when cancelled. Throws ui::Error when
+    // printing cannot be loaded.
     virtual std::unique_ptr<Printer> choosePrinter(QWidget* parent) = 0;
 
     virtual bool openUrl(const QUrl& url) = 0;

@@ -1,6 +1,6 @@
 #include "report/report_view.h"
 
-#include "app/addresses.h"
+#include "platform/addresses.h"
 #include "report/TForm2.h"
 #include "report/report_blocks.h"
 #include "ui/dispatch.h"

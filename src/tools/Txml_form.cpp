@@ -1,6 +1,6 @@
 #include "tools/Txml_form.h"
 
-#include "app/addresses.h"
+#include "platform/addresses.h"
 #include "platform/services.h"
 #include "tools/browser_plugin/browser_api.h"
 #include "ui/controls.h"

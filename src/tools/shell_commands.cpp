@@ -1,6 +1,6 @@
 #include "tools/shell_commands.h"
 
-#include "app/addresses.h"
+#include "platform/addresses.h"
 #include "platform/services.h"
 #include "ui/dispatch.h"
 

@@ -1,7 +1,7 @@
 // The road of one calculation, as a user walks it in the started program:
 // list item, hover, size picked with the keyboard, both modes, a typing error,
 // the clear, the report.
-#include "app/addresses.h"
+#include "platform/addresses.h"
 #include "common/app_fixture.h"
 #include "common/fake_services.h"
 

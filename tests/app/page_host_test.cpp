@@ -1,4 +1,4 @@
-#include "app/addresses.h"
+#include "platform/addresses.h"
 #include "app/page_host.h"
 #include "app/start_page.h"
 

@@ -1,5 +1,5 @@
 // Shortcuts, the recommendation mail and the product's web page.
-#include "app/addresses.h"
+#include "platform/addresses.h"
 #include "common/fake_services.h"
 #include "tools/shell_commands.h"
 #include "ui/dispatch.h"

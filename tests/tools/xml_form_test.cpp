@@ -1,5 +1,5 @@
 // The branch-offices window: connection kinds and the address each one opens.
-#include "app/addresses.h"
+#include "platform/addresses.h"
 #include "common/fake_services.h"
 #include "tools/Txml_form.h"
 

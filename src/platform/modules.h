@@ -1,0 +1,40 @@
+#pragma once
+// Printing and the connection state live in modules that the services load
+// the first time they are needed, so the program itself links neither Qt
+// PrintSupport nor Qt Network. Their entry points are resolved by name.
+#include <QString>
+#include <QStringList>
+
+class QFont;
+class QPrinter;
+class QWidget;
+
+extern "C" {
+// Printing module "vmr_print".
+// A printer at high resolution with Qt's defaults, freed by VmrDeletePrinter.
+using VmrNewPrinter = QPrinter* (*)();
+using VmrDeletePrinter = void (*)(QPrinter* printer);
+// Runs the print dialog for `printer` over `parent`; true when accepted.
+using VmrPrintDialog = bool (*)(QPrinter* printer, QWidget* parent);
+// Draws the lines in the font, a new page when one is full; false on a
+// printer failure.
+using VmrPrintLines = bool (*)(QPrinter* printer, const QString& title, const QStringList& lines, const QFont& font);
+
+// Connection-state module "vmr_network".
+// The connection as the system reports it: 0 none or unknown, 1 online over a
+// cellular link, 2 online over any other link.
+using VmrConnectionMedium = int (*)();
+}
+
+namespace platform {
+
+inline constexpr char kPrintModule[] = "vmr_print";
+inline constexpr char kNetworkModule[] = "vmr_network";
+
+// The folder the modules are loaded from: the program's own folder unless a
+// test set another.
+QString moduleFolder();
+// Sets the folder (empty: the program's folder again); returns the previous setting.
+QString setModuleFolder(const QString& folder);
+
+}  // namespace platform
