@@ -97,13 +97,23 @@ void emptyResultsOnChange(QWidget* page, const ComputeFields& fields)
         else
             qFatal("%s on %s is no control a user changes", name, qPrintable(page->objectName()));
     }
-    for (const char* name : fields.helpers) {
-        auto* helper = ui::control<ui::TButton>(page, name);
-        helper->OnClick = [own = helper->OnClick, empty] {
+    // A helper's handler runs first; an error in it ends the click before
+    // anything is emptied.
+    const auto after = [empty](ui::Handler& handler) {
+        handler = [own = handler, empty] {
             if (own)
                 own();
             empty();
         };
+    };
+    for (const char* name : fields.helpers) {
+        QWidget* helper = ui::findControl(page, QString::fromUtf8(name));
+        if (auto* button = qobject_cast<ui::TButton*>(helper))
+            after(button->OnClick);
+        else if (auto* edit = qobject_cast<ui::TEdit*>(helper))
+            after(edit->OnEnter);
+        else
+            qFatal("%s on %s is no helper", name, qPrintable(page->objectName()));
     }
 }
 

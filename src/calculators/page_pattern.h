@@ -87,16 +87,17 @@ const Row* chosenRow(const ui::TComboBox* list, std::span<const Row> rows, int f
 // always belongs to what the page shows: a user's change of a control the
 // compute reads (a pick or typed text in a list, typed text in an input, a mode,
 // kind or series choice) empties every result field before that control's own
-// handlers run; so does a click of one of the page's helpers (a button that
-// writes a value the compute reads) once it has ended without an error.
-// Read-outs and notes that a size's handlers write are not results and stay.
+// handlers run; so does a helper of the page's own that writes a value the
+// compute reads (a button's click, an edit's entry handler) once its handler
+// has ended without an error. Read-outs and notes that a size's handlers write
+// are not results and stay.
 struct ComputeFields {
     std::span<const char* const> reads;
     std::span<const char* const> results;
     std::span<const char* const> helpers = {};
 };
 
-// Holds the rule on the page's controls; a helper's OnClick is bound first.
+// Holds the rule on the page's controls; a helper's handler is bound first.
 void emptyResultsOnChange(QWidget* page, const ComputeFields& fields);
 
 // Dependent list: its items become "Нет выбора" followed by `sizes`; the

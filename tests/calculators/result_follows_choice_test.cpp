@@ -22,7 +22,8 @@ using testing_support::u;
 const QString kOld = QStringLiteral("4242,42");
 
 // User steps separated by ";": "pick List 3", "list List text" (typed into a
-// list), "type Edit text", "mode Group 1", "click Button", "check Box".
+// list), "type Edit text", "enter Edit" (the focus by Tab), "mode Group 1",
+// "click Button", "check Box".
 void run(PageFixture& f, const char* script)
 {
     for (const QString& step : u(script).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -39,6 +40,12 @@ void run(PageFixture& f, const char* script)
             f.chooseMode(name, arg.toInt());
         else if (w[0] == "click")
             f.click(name);
+        else if (w[0] == "enter") {
+            ASSERT_TRUE(testing_support::activate(f.window.get()));
+            auto* edit = f.get<ui::TEdit>(name);
+            edit->clearFocus();
+            edit->setFocus(Qt::TabFocusReason);
+        }
         else if (w[0] == "check")
             QTest::mouseClick(f.get<ui::TCheckBox>(name), Qt::LeftButton, {}, QPoint(6, 6));
         else
@@ -104,6 +111,7 @@ const Row kRows[] = {
     {38, "pick ComboBox50 1; pick ComboBox51 1; type Edit74 2", "mode RadioGroup37 1", {"Edit75"}, {"Edit74"}},
     {39, "pick ComboBox52 28; pick ComboBox53 1; type Edit77 2", "pick ComboBox53 6", {"Edit76"},
      {"Edit77", "ComboBox52"}},
+    {39, "pick ComboBox52 28; pick ComboBox53 1; type Edit77 2", "enter Edit77", {"Edit76"}, {"ComboBox53"}},
     {40, "pick ComboBox54 1; pick ComboBox57 2", "pick ComboBox54 2", {"Edit79"}, {"ComboBox57", "Edit78"}},
     {41, "pick ComboBox76 2", "type Edit117 3", {"Edit118"}, {"ComboBox76"}},
     {42, "pick ComboBox55 3; pick ComboBox56 1", "type Edit83 2", {"Edit84"}, {"ComboBox55", "ComboBox56"}},
