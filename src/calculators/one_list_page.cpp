@@ -19,6 +19,11 @@ OneListPage::OneListPage(Shell& shell, QWidget* parent, const OneListNames& name
     resultUnit = ui::control<ui::TLabel>(this, names.resultUnit);
     computeButton = ui::control<ui::TButton>(this, names.compute);
     clearButton = ui::control<ui::TButton>(this, names.clear);
+
+    // The compute reads the mode, the list and the input, and writes the result.
+    const char* const reads[] = {names.modeGroup, names.sizeList, names.input};
+    const char* const results[] = {names.result};
+    emptyResultsOnChange(this, {reads, results});
 }
 
 void OneListPage::hover() { announce(m_shell, *this, m_behaviour.hoverEnablesReport); }

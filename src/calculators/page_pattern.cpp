@@ -1,5 +1,9 @@
 #include "calculators/page_pattern.h"
 
+#include "ui/form.h"
+
+#include <QList>
+
 namespace calc {
 
 QStringList sizeItems(const char* placeholder, std::span<const Factor> rows)
@@ -78,6 +82,47 @@ void computeByTable(int mode, const ui::TComboBox* list, std::span<const Factor>
         return;
     }
     result->setText(productText(input, factorFor(mode, rows[row])));
+}
+
+void emptyResultsOnChange(QWidget* page, const ComputeFields& fields)
+{
+    QList<ui::TEdit*> results;
+    for (const char* name : fields.results)
+        results << ui::control<ui::TEdit>(page, name);
+    const auto empty = [results] {
+        for (ui::TEdit* field : results)
+            field->setText(QString());
+    };
+    for (const char* name : fields.reads) {
+        QWidget* control = ui::findControl(page, QString::fromUtf8(name));
+        Q_ASSERT_X(!results.contains(qobject_cast<ui::TEdit*>(control)), name, "a field the compute reads is no result");
+        if (auto* edit = qobject_cast<ui::TEdit*>(control))
+            QObject::connect(edit, &ui::TEdit::userChanged, edit, empty);
+        else if (auto* list = qobject_cast<ui::TComboBox*>(control))
+            QObject::connect(list, &ui::TComboBox::userChanged, list, empty);
+        else if (auto* group = qobject_cast<ui::TRadioGroup*>(control))
+            QObject::connect(group, &ui::TRadioGroup::userChanged, group, empty);
+        else
+            qFatal("%s on %s is no control a user changes", name, qPrintable(page->objectName()));
+    }
+    // A helper's handler runs first; an error in it ends the click before
+    // anything is emptied.
+    const auto after = [empty](ui::Handler& handler) {
+        handler = [own = handler, empty] {
+            if (own)
+                own();
+            empty();
+        };
+    };
+    for (const char* name : fields.helpers) {
+        QWidget* helper = ui::findControl(page, QString::fromUtf8(name));
+        if (auto* button = qobject_cast<ui::TButton*>(helper))
+            after(button->OnClick);
+        else if (auto* edit = qobject_cast<ui::TEdit*>(helper))
+            after(edit->OnEnter);
+        else
+            qFatal("%s on %s is no helper", name, qPrintable(page->objectName()));
+    }
 }
 
 void rebuildDependent(ui::TComboBox* list, const QStringList& sizes)

@@ -98,6 +98,23 @@ const Row* chosenRow(const ui::TComboBox* list, std::span<const Row> rows, int f
     return &rows[row];
 }
 
+// What a page's compute reads and the fields it writes, by form name. A result
+// always belongs to what the page shows: a user's change of a control the
+// compute reads (a pick or typed text in a list, typed text in an input, a mode,
+// kind or series choice) empties every result field before that control's own
+// handlers run; so does a helper of the page's own that writes a value the
+// compute reads (a button's click, an edit's entry handler) once its handler
+// has ended without an error. Read-outs and notes that a size's handlers write
+// are not results and stay.
+struct ComputeFields {
+    std::span<const char* const> reads;
+    std::span<const char* const> results;
+    std::span<const char* const> helpers = {};
+};
+
+// Holds the rule on the page's controls; a helper's handler is bound first.
+void emptyResultsOnChange(QWidget* page, const ComputeFields& fields);
+
 // Dependent list: its items become "Нет выбора" followed by `sizes`; the
 // shown text stays and nothing is selected.
 void rebuildDependent(ui::TComboBox* list, const QStringList& sizes);

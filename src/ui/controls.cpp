@@ -44,7 +44,10 @@ TStaticText::TStaticText(QWidget* parent) : TLabel(parent)
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, [this] { runHandler(OnChange); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        emit userChanged();
+        runHandler(OnChange);
+    });
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)
@@ -76,6 +79,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
             return;
         m_index = -1;
         syncCurrent();
+        emit userChanged();
         runHandler(OnChange);
     });
 }
@@ -188,6 +192,7 @@ void TComboBox::pick(int index)
     m_pickIndex = index;
     m_index = index;
     setShownText(itemText(index));
+    emit userChanged();
     dispatch([this] {
         if (OnClick)
             OnClick();
@@ -303,6 +308,7 @@ void TRadioGroup::userChose(int index)
     if (index == m_index)
         return;
     setItemIndex(index);
+    emit userChanged();
     runHandler(OnClick);
 }
 

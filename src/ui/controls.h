@@ -53,6 +53,10 @@ public:
     Handler OnClick;
     int tag = 0;
 
+signals:
+    // The user changed the text (never a change from code), before OnChange runs.
+    void userChanged();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -88,6 +92,10 @@ public:
     Handler OnChange;
     int tag = 0;
 
+signals:
+    // A user's pick or typed edit (never a change from code), before its handlers run.
+    void userChanged();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -119,6 +127,10 @@ public:
     QRadioButton* button(int index) const;
     Handler OnClick;
     int tag = 0;
+
+signals:
+    // The user chose another item (never a change from code), before OnClick runs.
+    void userChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

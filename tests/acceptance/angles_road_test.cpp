@@ -93,8 +93,9 @@ TEST_P(AngleRoad, WidthThenThicknessInBothModesWithTheReport)
     pickCell(r);
     EXPECT_EQ(computed(), QString::fromUtf8(r.inverse));
 
+    // The typed input empties the result, and the failing compute writes nothing.
     page.type(r.input, QStringLiteral("1,5x"));
-    EXPECT_EQ(computed(), QString::fromUtf8(r.inverse));
+    EXPECT_EQ(computed(), QString());
     EXPECT_EQ(fakes().errorTexts(), QStringList{QStringLiteral("'1,5x' is not a valid floating point value")});
 }
 

@@ -92,10 +92,11 @@ TEST_F(BarsRoad, RoundBarBothModesAndReport)
     press("Button47");
     EXPECT_EQ(text("Edit46"), s("2,23"));
 
+    // The typed input empties the result, and the failing compute writes nothing.
     type("Edit45", "1.5");
     press("Button47");
     EXPECT_EQ(fakes().errorTexts(), QStringList { s("'1.5' is not a valid floating point value") });
-    EXPECT_EQ(text("Edit46"), s("2,23"));
+    EXPECT_EQ(text("Edit46"), QString());
 }
 
 TEST_F(BarsRoad, RodsBothModesFromTheSidePanel)

@@ -123,16 +123,17 @@ TEST_P(OneListBarRoad, BothModesAndTheReportFromTheSidePanel)
     press(r.compute);
     EXPECT_EQ(text(r.result), u(r.length));
 
+    // The typed input empties the result, and the failing compute writes nothing.
     type(r.input, "12a");
     press(r.compute);
-    EXPECT_EQ(text(r.result), u(r.length));
+    EXPECT_EQ(text(r.result), QString());
     EXPECT_EQ(fakes().errorTexts(), QStringList{u("'12a' is not a valid floating point value")});
 
     const QStringList memo = report();
     const QString all = memo.join('\n');
     EXPECT_TRUE(memo.contains(u(r.status))) << all.toStdString();
     EXPECT_TRUE(memo.contains(u(r.sizeLine))) << all.toStdString();
-    EXPECT_TRUE(all.contains(u(r.length))) << all.toStdString();
+    EXPECT_FALSE(all.contains(u(r.length))) << all.toStdString();
     if (r.note) {
         EXPECT_TRUE(memo.contains(u("Примечание:  ") + u(r.noteText))) << all.toStdString();
     }
@@ -142,7 +143,7 @@ TEST_P(OneListBarRoad, BothModesAndTheReportFromTheSidePanel)
     ASSERT_TRUE(app.clickItem("abcButtonList12", u("Полоса")));
     ASSERT_TRUE(app.clickItem(r.list, u(r.item)));
     EXPECT_EQ(c<ui::TComboBox>(r.sizes)->text(), u(r.size));
-    EXPECT_EQ(text(r.result), u(r.length));
+    EXPECT_EQ(text(r.input), QStringLiteral("12a"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OneListBarRoad, ::testing::ValuesIn(kRoads),

@@ -129,8 +129,9 @@ TEST_P(OneListRoad, BothModesFromTheSidePanel)
     w.type(r.input, r.typed1);
     EXPECT_EQ(w.press(r.compute, r.result), u(r.count));
 
+    // The typed input empties the result, and the failing compute writes nothing.
     w.type(r.input, "12a");
-    EXPECT_EQ(w.press(r.compute, r.result), u(r.count));
+    EXPECT_EQ(w.press(r.compute, r.result), QString());
     EXPECT_EQ(fakes().errorTexts(), QStringList { QStringLiteral("'12a' is not a valid floating point value") });
 
     w.press(r.clear, r.result);
@@ -219,7 +220,7 @@ TEST(NailRoad, DiameterThenLengthThenCountFromTheSidePanel)
     w.type("Edit54", "2");
     EXPECT_EQ(w.press("Button56", "Edit55"), u("3125"));
     w.type("Edit54", "x");
-    EXPECT_EQ(w.press("Button56", "Edit55"), u("3125"));
+    EXPECT_EQ(w.press("Button56", "Edit55"), QString());
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'x' is not a valid floating point value") });
 }
 

@@ -137,10 +137,11 @@ TEST_F(NonferrousRoad, BrassWire)
     EXPECT_EQ(text("Edit79"), u("1"));
     EXPECT_TRUE(fakes().boxes.isEmpty());
 
+    // The typed input empties the result, and the failing compute writes nothing.
     type("Edit78", "1.5");
     press("Button80");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'1.5' is not a valid floating point value") });
-    EXPECT_EQ(text("Edit79"), u("1"));
+    EXPECT_EQ(text("Edit79"), QString());
 }
 
 TEST_F(NonferrousRoad, ThermoElectrodeWire)
@@ -163,12 +164,13 @@ TEST_F(NonferrousRoad, ThermoElectrodeWire)
     typeInList("ComboBox73", "0,3");
     press("Button107");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'x' is not a valid floating point value") });
-    EXPECT_EQ(text("Edit112"), u("0,278832"));
-    EXPECT_EQ(text("Edit113"), u("0,0314"));
+    EXPECT_EQ(text("Edit112"), QString()); // the typed texts emptied both results
+    EXPECT_EQ(text("Edit113"), QString());
 
     const QStringList lines = report();
     EXPECT_TRUE(lines.contains(u("Марка материала: Медь марки М1Е"))) << lines.join('|').toStdString();
-    EXPECT_TRUE(lines.contains(u("Плащадь сечения:  0,0314 мм2"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(u("Масса:   килограмм (ов)"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(u("Плащадь сечения:   мм2"))) << lines.join('|').toStdString();
 }
 
 TEST_F(NonferrousRoad, CopperSheetWithTheAreaButton)

@@ -93,14 +93,15 @@ TEST_F(Page1Road, BothModesErrorClearAndReport)
     press("Button4");
     EXPECT_EQ(c<ui::TEdit>("Edit4")->text(), QStringLiteral("0,03597"));
 
-    // Letters in the input: the default error box, every field kept.
+    // Letters in the input: the result of the old length goes, the compute
+    // shows the default error box and writes nothing.
     type("Edit3", QStringLiteral("abc"));
     press("Button4");
     ASSERT_EQ(fakes().boxes.size(), 1);
     EXPECT_EQ(fakes().boxes[0].text, QStringLiteral("'abc' is not a valid floating point value"));
     EXPECT_EQ(fakes().boxes[0].caption, QStringLiteral("Vmr_tk5"));
     EXPECT_EQ(fakes().boxes[0].icon, platform::MessageIcon::Stop);
-    EXPECT_EQ(c<ui::TEdit>("Edit4")->text(), QStringLiteral("0,03597"));
+    EXPECT_EQ(c<ui::TEdit>("Edit4")->text(), QString());
     EXPECT_EQ(c<ui::TEdit>("Edit3")->text(), QStringLiteral("abc"));
 
     // After a clear no size is chosen: the compute writes the placeholder.

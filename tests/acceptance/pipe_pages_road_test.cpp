@@ -125,15 +125,16 @@ TEST_P(PipeRoad, ComputeReportAndInverseFromTheSidePanel)
     type("1");
     EXPECT_EQ(computed(), QString::fromUtf8(r.length));
 
+    // The typed input empties the result, and the failing compute writes nothing.
     type("x");
-    EXPECT_EQ(computed(), QString::fromUtf8(r.length));
+    EXPECT_EQ(computed(), QString());
     EXPECT_EQ(fakes().errorTexts(), QStringList { QStringLiteral("'x' is not a valid floating point value") });
 
     // The page keeps its state across a visit to another page.
     ASSERT_TRUE(app.clickItem("abcButtonList1", QStringLiteral("Двутавры дополнительной серии (Д)")));
     ASSERT_TRUE(app.clickItem(r.list, QString::fromUtf8(r.item)));
     EXPECT_EQ(c<ui::TComboBox>(r.walls)->text(), QString::fromUtf8(r.wall));
-    EXPECT_EQ(c<ui::TEdit>(r.result)->text(), QString::fromUtf8(r.length));
+    EXPECT_EQ(c<ui::TEdit>(r.input)->text(), QStringLiteral("x"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PipeRoad, ::testing::ValuesIn(kRoads),

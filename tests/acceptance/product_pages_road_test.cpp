@@ -108,15 +108,16 @@ TEST_P(ProductRoad, BothModesFromTheSidePanel)
     type(r.typed1);
     EXPECT_EQ(computed(), QString::fromUtf8(r.length));
 
+    // The typed input empties the result, and the failing compute writes nothing.
     type("12a");
-    EXPECT_EQ(computed(), QString::fromUtf8(r.length));
+    EXPECT_EQ(computed(), QString());
     EXPECT_EQ(fakes().errorTexts(), QStringList{QStringLiteral("'12a' is not a valid floating point value")});
 
     // The page keeps its state across a visit to another page.
     ASSERT_TRUE(app.clickItem("abcButtonList1", QStringLiteral("Двутавры дополнительной серии (Д)")));
     ASSERT_TRUE(app.clickItem(r.list, QString::fromUtf8(r.item)));
     EXPECT_EQ(c<ui::TComboBox>(r.sizes)->text(), QString::fromUtf8(r.size));
-    EXPECT_EQ(c<ui::TEdit>(r.result)->text(), QString::fromUtf8(r.length));
+    EXPECT_EQ(c<ui::TEdit>(r.input)->text(), QStringLiteral("12a"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ProductRoad, ::testing::ValuesIn(kRoads),

@@ -93,15 +93,16 @@ TEST_P(SheetRailRoad, BothModesAndTheReportFromTheSidePanel)
     page.type(r.input, QString::fromUtf8(r.typed1));
     EXPECT_EQ(computed(), QString::fromUtf8(r.quantity));
 
+    // The typed input empties the result, and the failing compute writes nothing.
     page.type(r.input, QStringLiteral("12a"));
-    EXPECT_EQ(computed(), QString::fromUtf8(r.quantity));
+    EXPECT_EQ(computed(), QString());
     EXPECT_EQ(fakes().errorTexts(), QStringList{QStringLiteral("'12a' is not a valid floating point value")});
 
     // The page keeps its state across a visit to another page.
     ASSERT_TRUE(app.clickItem("abcButtonList1", QStringLiteral("Двутавры дополнительной серии (Д)")));
     ASSERT_TRUE(app.clickItem(r.list, QString::fromUtf8(r.item)));
     EXPECT_EQ(page.text(r.sizes), QString::fromUtf8(r.size));
-    EXPECT_EQ(page.text(r.result), QString::fromUtf8(r.quantity));
+    EXPECT_EQ(page.text(r.input), QStringLiteral("12a"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SheetRailRoad, ::testing::ValuesIn(kRoads),

@@ -340,6 +340,8 @@ TEST(AnglePages, InputThatIsNoNumberShowsTheErrorAndKeepsTheResult)
         for (const char* bad : {"abc", "1.5", ""}) {
             fakes().boxes.clear();
             f.type(p.input, u(bad));
+            EXPECT_EQ(f.text(p.result), QString());  // the typed input empties the result
+            f.get<ui::TEdit>(p.result)->setText(before);
             f.click(p.compute);
             EXPECT_EQ(fakes().errorTexts(), QStringList{u("'%1' is not a valid floating point value").arg(u(bad))});
             EXPECT_EQ(f.text(p.result), before);

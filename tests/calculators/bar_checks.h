@@ -59,13 +59,16 @@ inline void switchModeAndCheck(testing_support::PageFixture& f, const OneListCon
     EXPECT_EQ(f.text(c.result), u(afterClear));
 }
 
-// With a size chosen and a result shown: `letters` typed into the input stop
-// the compute with the conversion error, and the result keeps its text.
+// With a size chosen and a result shown: `letters` typed into the input empty
+// the result; with the result put back, the compute stops with the conversion
+// error and the result keeps its text.
 inline void expectLettersKeepTheResult(
     testing_support::PageFixture& f, const char* input, const char* compute, const char* result, const char* letters)
 {
     const QString before = f.text(result);
     f.type(input, QString::fromUtf8(letters));
+    EXPECT_EQ(f.text(result), QString());
+    f.get<ui::TEdit>(result)->setText(before);
     f.click(compute);
     EXPECT_EQ(testing_support::fakes().errorTexts(),
         QStringList { QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(letters)) });

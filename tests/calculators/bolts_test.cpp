@@ -100,6 +100,8 @@ TEST(BoltPage, LettersWithALengthChosenShowTheErrorAndKeepTheResult)
     f.pick("ComboBox85", 3);
     f.click("Button124");
     f.type("Edit133", QStringLiteral("12a"));
+    EXPECT_EQ(f.text("Edit134"), QString()); // the typed count empties the result
+    f.get<ui::TEdit>("Edit134")->setText(QStringLiteral("35,39"));
     f.click("Button124");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'12a' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit134"), QStringLiteral("35,39"));

@@ -131,6 +131,10 @@ TEST(BronzeWirePages, NickelSilverBeyondTheDoubleRangeOverflows)
     runCase(f, k56, { 0, -1, "2,00", "1", "" });
     ASSERT_EQ(f.text("Edit116"), u("3,14"));
     typeInto(f.get<ui::TComboBox>("ComboBox75"), "1E160");
+    EXPECT_EQ(f.text("Edit116"), QString()); // the typed diameter empties both results
+    EXPECT_EQ(f.text("Edit115"), QString());
+    f.get<ui::TEdit>("Edit116")->setText(u("3,14"));
+    f.get<ui::TEdit>("Edit115")->setText(u("27,32"));
     f.click("Button109");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("Floating point overflow") });
     EXPECT_EQ(f.text("Edit116"), u("3,14"));
@@ -139,6 +143,7 @@ TEST(BronzeWirePages, NickelSilverBeyondTheDoubleRangeOverflows)
     fakes().boxes.clear();
     typeInto(f.get<ui::TComboBox>("ComboBox75"), "1");
     f.type("Edit114", "1E308");
+    f.get<ui::TEdit>("Edit116")->setText(u("3,14"));
     f.click("Button109");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("Floating point overflow") });
     EXPECT_EQ(f.text("Edit116"), u("3,14"));

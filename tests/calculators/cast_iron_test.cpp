@@ -189,7 +189,7 @@ TEST(CastIronPage, KindSwitchRebuildsTheBoresAndShowsTheDiameterForSocketsOnly)
 
     f.chooseMode("RadioGroup37", 1);
     EXPECT_EQ(f.shell.status, u("Текущий расчет: Труба чугунная, Канализационная"));
-    EXPECT_EQ(f.text("Edit75"), u("22,23")); // the result keeps its number
+    EXPECT_EQ(f.text("Edit75"), QString()); // the result of the other kind goes
     EXPECT_EQ(f.get<ui::TComboBox>("ComboBox50")->items(), QStringList({ "Нет выбора", "50.0", "100.0", "150.0" }));
     EXPECT_EQ(f.text("ComboBox50"), u("Не выбрано"));
     EXPECT_EQ(f.get<ui::TComboBox>("ComboBox50")->itemIndex(), -1);
@@ -260,6 +260,8 @@ TEST(CastIronPage, InputThatIsNoNumberShowsTheErrorAndKeepsTheResult)
     f.pick("ComboBox51", 1);
     f.click("Button75");
     f.type("Edit74", QStringLiteral("1,2,3"));
+    EXPECT_EQ(f.text("Edit75"), QString()); // the typed input empties the result
+    f.get<ui::TEdit>("Edit75")->setText(u("13,23"));
     f.click("Button75");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'1,2,3' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit75"), u("13,23"));

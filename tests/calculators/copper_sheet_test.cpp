@@ -80,7 +80,7 @@ TEST(CopperSheetPage, MassFromAreaAndAreaFromMass)
         });
 }
 
-TEST(CopperSheetPage, AreaButtonFillsTheAreaOnly)
+TEST(CopperSheetPage, AreaButtonFillsTheAreaAndEmptiesTheMass)
 {
     PageFixture f(44);
     runCase(f, k44, { 0, -1, "2,0", "1", "" });
@@ -88,16 +88,19 @@ TEST(CopperSheetPage, AreaButtonFillsTheAreaOnly)
     f.type("Edit87", "1,25");
     f.click("SpeedButton1");
     EXPECT_EQ(f.text("Edit81"), u("2,5"));
-    EXPECT_EQ(f.text("Edit80"), u("17,8"));
+    EXPECT_EQ(f.text("Edit80"), QString()); // the mass of the old area goes
     f.click("Button86");
     EXPECT_EQ(f.text("Edit80"), u("44,5"));
 
-    // The length is read before the width; a failure changes nothing.
+    // The length is read before the width; a failure changes nothing, and
+    // the helper's own edits are no input of the compute.
     f.type("Edit82", "dl");
     f.type("Edit87", "sh");
+    EXPECT_EQ(f.text("Edit80"), u("44,5"));
     f.click("SpeedButton1");
     EXPECT_EQ(fakes().errorTexts(), QStringList { notANumber("dl") });
     EXPECT_EQ(f.text("Edit81"), u("2,5"));
+    EXPECT_EQ(f.text("Edit80"), u("44,5"));
 }
 
 TEST(CopperSheetPage, ErrorsKeepTheResult)

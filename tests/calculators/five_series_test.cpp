@@ -192,7 +192,11 @@ TEST_F(FiveSeries, LettersShowTheConversionErrorOnlyWithAMarkChosen)
 {
     compute(1, "2");
     const QString before = f.text("Edit6");
-    EXPECT_EQ(compute(1, "abc"), before);
+    f.type("Edit5", "abc");
+    EXPECT_EQ(f.text("Edit6"), "");  // the typed input empties the result
+    f.get<ui::TEdit>("Edit6")->setText(before);
+    f.click("Button7");
+    EXPECT_EQ(f.text("Edit6"), before);
     EXPECT_EQ(fakes().errorTexts(), QStringList{"'abc' is not a valid floating point value"});
     EXPECT_EQ(compute(0, "abc"), "Нет выбора");
     EXPECT_EQ(fakes().errorTexts().size(), 1);

@@ -121,8 +121,8 @@ struct FailureCase {
     const char* message;
 };
 
-// Every case on a fresh page: the error box alone, and the results and the
-// input as they were.
+// Every case on a fresh page: the error box alone, and the results (set from
+// code after the user's changes, which empty them) and the input as they were.
 inline void expectFailures(const FormulaControls& c, std::initializer_list<FailureCase> cases)
 {
     for (const FailureCase& r : cases) {
@@ -133,12 +133,12 @@ inline void expectFailures(const FormulaControls& c, std::initializer_list<Failu
             f.chooseMode(c.mode, 1);
         if (c.grade && r.grade >= 0)
             f.pick(c.grade, r.grade);
-        f.get<ui::TEdit>(c.result)->setText("5");
-        if (c.section)
-            f.get<ui::TEdit>(c.section)->setText("6");
         if (r.size)
             chooseSize(f, c.size, u(r.size));
         f.type(c.input, u(r.input));
+        f.get<ui::TEdit>(c.result)->setText("5");
+        if (c.section)
+            f.get<ui::TEdit>(c.section)->setText("6");
         f.click(c.compute);
         EXPECT_EQ(fakes().errorTexts(), QStringList { u(r.message) });
         EXPECT_EQ(f.text(c.result), "5");

@@ -99,8 +99,11 @@ void expectErrorsKeepTheResult(const Names& n, int size, const char* first)
     f.click(n.compute);
     ASSERT_EQ(f.text(n.result), u(first));
     f.type(n.input, QStringLiteral("abc"));
+    EXPECT_EQ(f.text(n.result), QString()); // the typed input empties the result
+    f.get<ui::TEdit>(n.result)->setText(u(first));
     f.click(n.compute);
     f.type(n.input, QStringLiteral("1,1E4932"));
+    f.get<ui::TEdit>(n.result)->setText(u(first));
     f.click(n.compute);
     EXPECT_EQ(fakes().errorTexts(),
         QStringList({ u("'abc' is not a valid floating point value"), u("Floating point overflow") }));

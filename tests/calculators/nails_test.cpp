@@ -168,6 +168,8 @@ TEST(NailPage, LettersWithACellChosenShowTheErrorAndKeepTheResult)
     PageFixture f(28);
     EXPECT_EQ(compute(f, 0, 2, 3, "2"), u("0,000964"));
     f.type("Edit54", QStringLiteral("abc"));
+    EXPECT_EQ(f.text("Edit55"), QString()); // the typed count empties the result
+    f.get<ui::TEdit>("Edit55")->setText(u("0,000964"));
     f.click("Button56");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'abc' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit55"), u("0,000964"));

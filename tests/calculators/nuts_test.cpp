@@ -216,6 +216,8 @@ TEST(NutPages, InputThatIsNoNumberShowsTheErrorAndKeepsTheResult)
             f.click(p.compute);
             const QString before = f.text(p.result);
             f.type(p.input, u(input));
+            EXPECT_EQ(f.text(p.result), QString()); // the typed input empties the result
+            f.get<ui::TEdit>(p.result)->setText(before);
             f.click(p.compute);
             ASSERT_EQ(fakes().errorTexts().size(), 1);
             EXPECT_EQ(fakes().errorTexts().first(),
@@ -252,7 +254,7 @@ TEST(NutPages, ModeSwitchClearsThenSetsTheCaptions)
     }
 }
 
-TEST(NutPages, ClearResetsTheFieldsAndAnotherSizeKeepsTheOldResult)
+TEST(NutPages, ClearResetsTheFieldsAndAnotherSizeEmptiesTheOldResult)
 {
     for (const NutPage& p : kPages) {
         SCOPED_TRACE(p.number);
@@ -260,9 +262,11 @@ TEST(NutPages, ClearResetsTheFieldsAndAnotherSizeKeepsTheOldResult)
         f.pick(p.list, 1);
         f.type(p.input, QStringLiteral("5"));
         f.click(p.compute);
-        const QString result = f.text(p.result);
+        ASSERT_FALSE(f.text(p.result).isEmpty());
         f.pick(p.list, 2);
-        EXPECT_EQ(f.text(p.result), result);
+        EXPECT_EQ(f.text(p.result), QString());
+        EXPECT_EQ(f.text(p.input), QStringLiteral("5"));
+        f.click(p.compute);
         f.click(p.clear);
         EXPECT_EQ(f.text(p.list), u("Ваш выбор"));
         EXPECT_EQ(f.get<ui::TComboBox>(p.list)->itemIndex(), -1);

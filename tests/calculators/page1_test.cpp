@@ -54,6 +54,8 @@ TEST(Page1, LettersWithASizeChosenShowTheConversionErrorAndKeepTheResult)
     f.pick("ComboBox2", 1);
     f.click("Button4");
     f.type("Edit3", "abc");
+    EXPECT_EQ(f.text("Edit4"), "");  // the typed input empties the result
+    f.get<ui::TEdit>("Edit4")->setText("27,8");
     f.click("Button4");
     EXPECT_EQ(fakes().errorTexts(), QStringList{"'abc' is not a valid floating point value"});
     EXPECT_EQ(f.text("Edit4"), "27,8");

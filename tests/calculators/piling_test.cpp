@@ -84,7 +84,7 @@ TEST(PilingPage, HoverNamesTheProductAndLeavesTheReportButtonAlone)
     }
 }
 
-TEST(PilingPage, PickingATypeShowsItsDimensionsAndKeepsTheResult)
+TEST(PilingPage, PickingATypeShowsItsDimensionsAndEmptiesTheResult)
 {
     PageFixture f(61);
     f.pick("ComboBox80", 0);
@@ -93,7 +93,7 @@ TEST(PilingPage, PickingATypeShowsItsDimensionsAndKeepsTheResult)
     ASSERT_EQ(f.text("Edit129"), QStringLiteral("74"));
     f.pick("ComboBox80", 2);
     EXPECT_EQ(dimensions(f), QStringList({ "455,7 мм.", "330,1 мм.", "236 мм.", "23 мм." }));
-    EXPECT_EQ(f.text("Edit129"), QStringLiteral("74"));
+    EXPECT_EQ(f.text("Edit129"), QString());
     f.pick("ComboBox80", 1);
     EXPECT_EQ(dimensions(f), QStringList({ "466 мм.", "332 мм.", "196 мм.", "21 мм." }));
 

@@ -152,6 +152,8 @@ TEST(RebarPage, LettersWithADiameterChosenShowTheErrorAndKeepTheResult)
     f.click("Button21");
     EXPECT_EQ(f.text("Edit19"), u("0,617"));
     f.type("Edit20", QStringLiteral("dva"));
+    EXPECT_EQ(f.text("Edit19"), QString()); // the typed input empties the result
+    f.get<ui::TEdit>("Edit19")->setText(u("0,617"));
     f.click("Button21");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'dva' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit19"), u("0,617"));
@@ -284,6 +286,8 @@ TEST(BallsPage, LettersWithADiameterChosenShowTheErrorAndKeepTheResult)
     f.click("Button12");
     EXPECT_EQ(f.text("Edit12"), u("0,033"));
     f.type("Edit11", QStringLiteral("x1"));
+    EXPECT_EQ(f.text("Edit12"), QString()); // the typed count empties the result
+    f.get<ui::TEdit>("Edit12")->setText(u("0,033"));
     f.click("Button12");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'x1' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit12"), u("0,033"));

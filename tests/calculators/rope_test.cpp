@@ -121,6 +121,8 @@ TEST(RopePage, BadInputShowsTheErrorAndKeepsTheResult)
         f.pick("ComboBox79", 5);
         f.click("Button119");
         f.type("Edit123", u(input));
+        EXPECT_EQ(f.text("Edit124"), QString()); // the typed input empties the result
+        f.get<ui::TEdit>("Edit124")->setText(QStringLiteral("176,6"));
         f.click("Button119");
         EXPECT_EQ(fakes().errorTexts(),
             QStringList { std::string(input) == "abc" ? u("'abc' is not a valid floating point value")

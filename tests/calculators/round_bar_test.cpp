@@ -155,7 +155,7 @@ TEST(RoundBarPage, ComputeGivesTheTableValue)
     }
 }
 
-TEST(RoundBarPage, PickingKeepsInputAndResult)
+TEST(RoundBarPage, PickingKeepsTheInputAndEmptiesTheResult)
 {
     PageFixture f(24);
     f.pick("ComboBox30", positionOf(f, "20"));
@@ -164,7 +164,7 @@ TEST(RoundBarPage, PickingKeepsInputAndResult)
     ASSERT_EQ(f.text("Edit46"), u("7,41"));
     f.pick("ComboBox30", positionOf(f, "22"));
     EXPECT_EQ(f.text("Edit45"), QStringLiteral("3"));
-    EXPECT_EQ(f.text("Edit46"), u("7,41"));
+    EXPECT_EQ(f.text("Edit46"), QString());
 }
 
 TEST(RoundBarPage, PlaceholderSaysNotChosenAndNoDiameterLeavesTheResultEmpty)
@@ -198,7 +198,7 @@ TEST(RoundBarPage, PlaceholderSaysNotChosenAndNoDiameterLeavesTheResultEmpty)
     auto* list = f.get<ui::TComboBox>("ComboBox30");
     list->lineEdit()->selectAll();
     QTest::keyClicks(list->lineEdit(), QStringLiteral("20"));
-    EXPECT_EQ(f.text("Edit46"), u("2,47")); // the list has no change handler
+    EXPECT_EQ(f.text("Edit46"), QString()); // the typed text empties the result
     f.click("Button47");
     EXPECT_EQ(f.text("Edit46"), QString());
     EXPECT_TRUE(fakes().errorTexts().isEmpty());

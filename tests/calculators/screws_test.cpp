@@ -156,12 +156,14 @@ TEST(ScrewPage, LettersWithACellChosenShowTheErrorAndKeepTheResult)
     PageFixture f(58);
     EXPECT_EQ(compute(f, 0, 2, 3, "1"), u("1,11"));
     f.type("Edit121", QStringLiteral("1,2,3"));
+    EXPECT_EQ(f.text("Edit122"), QString()); // the typed count empties the result
+    f.get<ui::TEdit>("Edit122")->setText(u("1,11"));
     f.click("Button117");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'1,2,3' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit122"), u("1,11"));
 }
 
-TEST(ScrewPage, PickingADiameterChangesNothingElse)
+TEST(ScrewPage, PickingADiameterKeepsTheCountAndEmptiesTheResult)
 {
     PageFixture f(58);
     f.pick("ComboBox78", 2);
@@ -169,7 +171,7 @@ TEST(ScrewPage, PickingADiameterChangesNothingElse)
     f.get<ui::TEdit>("Edit122")->setText(QStringLiteral("x"));
     f.pick("ComboBox83", 2);
     EXPECT_EQ(f.text("Edit121"), QStringLiteral("5"));
-    EXPECT_EQ(f.text("Edit122"), QStringLiteral("x"));
+    EXPECT_EQ(f.text("Edit122"), QString());
 }
 
 TEST(ScrewPage, ModeSwitchClearsAndSetsItsOwnCaptions)

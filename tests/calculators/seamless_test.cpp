@@ -701,11 +701,11 @@ TEST_F(SeamlessPage, WallWithoutACellEmptiesTheResultAndWarns)
     EXPECT_TRUE(fakes().errorTexts().isEmpty());
 }
 
-TEST_F(SeamlessPage, PickedWallKeepsTheOldResultUntilTheNextCompute)
+TEST_F(SeamlessPage, PickedWallEmptiesTheOldResultUntilTheNextCompute)
 {
     ASSERT_EQ(compute(0, "38", "2.5", "1"), u("2,19"));
     pickWall("8.0");
-    EXPECT_EQ(result(), u("2,19"));
+    EXPECT_EQ(result(), QString());
     f.click("Button69");
     EXPECT_EQ(result(), u("5,92"));
 }
@@ -716,6 +716,8 @@ TEST_F(SeamlessPage, InputThatIsNoNumberShowsTheErrorAndKeepsTheResult)
     for (const char* input : {"abc", "2.5", ""}) {
         fakes().boxes.clear();
         f.type("Edit68", u(input));
+        EXPECT_EQ(result(), QString());  // the typed input empties the result
+        f.get<ui::TEdit>("Edit69")->setText(u("1,08"));
         f.click("Button69");
         EXPECT_EQ(fakes().errorTexts(), QStringList{u("'%1' is not a valid floating point value").arg(u(input))});
         EXPECT_EQ(result(), u("1,08"));

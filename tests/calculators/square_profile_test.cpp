@@ -246,6 +246,8 @@ TEST(SquareProfilePage, InputThatIsNoNumberShowsTheErrorAndKeepsTheResult)
     f.pick("ComboBox56", 1);
     f.click("Button83");
     f.type("Edit83", QStringLiteral("1.5"));
+    EXPECT_EQ(f.text("Edit84"), QString()); // the typed input empties the result
+    f.get<ui::TEdit>("Edit84")->setText(u("0,269"));
     f.click("Button83");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'1.5' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit84"), u("0,269"));

@@ -172,13 +172,14 @@ TEST(StripPage, AWidthPickRebuildsTheThicknessesAndSurvivesItsOwnClear)
     act(f, "w0");
     EXPECT_EQ(thicknesses->items(), QStringList({ "Нет выбора" }));
 
-    // A thickness pick puts "1" into the input and keeps the result.
+    // A thickness pick puts "1" into the input and empties the result.
     act(f, "w3 t5");
-    f.click("Button17");
     f.type("Edit15", QStringLiteral("2"));
+    f.click("Button17");
+    ASSERT_FALSE(f.text("Edit16").isEmpty());
     act(f, "t2");
     EXPECT_EQ(f.text("Edit15"), QStringLiteral("1"));
-    EXPECT_EQ(f.text("Edit16"), QStringLiteral("1"));
+    EXPECT_EQ(f.text("Edit16"), QString());
 }
 
 // Every pair of list positions a user can reach, in both modes, with a result
@@ -223,8 +224,8 @@ TEST(StripPage, TheChoiceBoxAsksYesAndAnyOtherCloseEndsTheComputeQuietly)
 {
     PageFixture f(8);
     act(f, "w0 t0");
-    f.type("Edit16", QStringLiteral("7"));
     f.type("Edit15", QStringLiteral("abc"));
+    f.type("Edit16", QStringLiteral("7"));
     fakes().boxAnswer = -1;
     f.click("Button17");
     ASSERT_EQ(fakes().boxes.size(), 1);
@@ -252,8 +253,8 @@ TEST(StripPage, TheRealChoiceBoxCountsOnlyItsButtonAsYes)
         SCOPED_TRACE(int(close));
         PageFixture f(8);
         act(f, "w0 t0");
-        f.type("Edit16", QStringLiteral("7"));
         f.type("Edit15", QStringLiteral("abc"));
+        f.get<ui::TEdit>("Edit16")->setText(QStringLiteral("7"));
         platform::Services* fake = platform::setServices(nullptr);
         bool shown = false;
         QTimer::singleShot(0, [&] {
@@ -322,6 +323,8 @@ TEST(StripPage, LettersShowTheErrorOnlyWhenACellIsChosen)
     f.click("Button17");
     ASSERT_EQ(f.text("Edit16"), u("0,66"));
     f.type("Edit15", QStringLiteral("abc"));
+    EXPECT_EQ(f.text("Edit16"), QString()); // the typed input empties the result
+    f.get<ui::TEdit>("Edit16")->setText(u("0,66"));
     f.click("Button17");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'abc' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit16"), u("0,66"));

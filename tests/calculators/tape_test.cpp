@@ -405,12 +405,13 @@ TEST(TapePage, EnteringTheInputEmptiesIt)
     f.get<QWidget>("Button78")->setFocus(Qt::TabFocusReason);
     f.click("Button78");
     EXPECT_EQ(f.text("Edit76"), u("1,884"));
-    // by the keyboard as well, whatever it held
+    // by the keyboard as well, whatever it held; the mass of the old length goes
     input->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(input->text(), QString());
+    EXPECT_EQ(f.text("Edit76"), QString());
     f.click("Button78");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'' is not a valid floating point value") });
-    EXPECT_EQ(f.text("Edit76"), u("1,884"));
+    EXPECT_EQ(f.text("Edit76"), QString());
 }
 
 TEST(TapePage, ExampleBlocksTheComputeUntilTheClear)

@@ -197,6 +197,10 @@ TEST(TinPlatePage, CountThatIsNoNumberShowsOneErrorAndKeepsBothResults)
         if (c.thickness < 0)
             f.get<ui::TComboBox>("ComboBox33")->setText(QStringLiteral("0,3"));
         f.type("Edit49", u(c.count));
+        EXPECT_EQ(f.text("Edit51"), QString());  // the typed count empties both results
+        EXPECT_EQ(f.text("Edit50"), QString());
+        f.get<ui::TEdit>("Edit51")->setText(u("0,9129"));
+        f.get<ui::TEdit>("Edit50")->setText(u("2,58"));
         f.click("Button51");
         EXPECT_EQ(fakes().errorTexts(), QStringList{u(c.error)});
         EXPECT_EQ(f.text("Edit51"), u("0,9129"));

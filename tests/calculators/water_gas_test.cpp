@@ -152,8 +152,8 @@ TEST(WaterGasPage, BoreChangeShowsTheOuterDiameterAndRefillsTheWalls)
     EXPECT_EQ(walls->items(), QStringList({ "Нет выбора", "2.35", "2.5", "2.8", "3.2" }));
     EXPECT_EQ(f.text("ComboBox42"), u("Не выбрано"));
     EXPECT_EQ(walls->itemIndex(), -1);
-    EXPECT_EQ(f.text("Edit66"), u("5")); // input and result keep their texts
-    EXPECT_EQ(f.text("Edit67"), u("9"));
+    EXPECT_EQ(f.text("Edit66"), u("5")); // the input keeps its text, the result goes
+    EXPECT_EQ(f.text("Edit67"), QString());
     f.click("Button67"); // no wall chosen: no result stands
     EXPECT_EQ(f.text("Edit67"), QString());
 
@@ -288,6 +288,8 @@ TEST(WaterGasPage, InputThatIsNoNumberShowsTheErrorAndKeepsEveryField)
     choose(f, kBore15, kWall28);
     f.click("Button67");
     f.type("Edit66", QStringLiteral("abc"));
+    EXPECT_EQ(f.text("Edit67"), QString()); // the typed input empties the result
+    f.get<ui::TEdit>("Edit67")->setText(u("1,28"));
     f.click("Button67");
     EXPECT_EQ(fakes().errorTexts(), QStringList { u("'abc' is not a valid floating point value") });
     EXPECT_EQ(f.text("Edit67"), u("1,28"));

@@ -393,6 +393,8 @@ TEST(WeldedPages, InputThatIsNoNumberShowsTheErrorAndKeepsTheResult)
             const QString before = f.text(p.result);
             ASSERT_FALSE(before.isEmpty());
             f.type(p.input, u(input));
+            EXPECT_EQ(f.text(p.result), QString()); // the typed input empties the result
+            f.get<ui::TEdit>(p.result)->setText(before);
             f.click(p.compute);
             EXPECT_EQ(fakes().errorTexts(), QStringList { u(error) });
             EXPECT_EQ(f.text(p.result), before);

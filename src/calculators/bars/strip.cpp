@@ -77,6 +77,10 @@ const ui::ControlDef kControls[] = {
     { .kind = Kind::Button, .name = "Button17", .text = "&Расчет", .bounds = { 160, 336, 75, 25 }, .tab = 6 },
 };
 
+// What the compute reads and the fields it writes.
+const char* const kReads[] = { "RadioGroup9", "ComboBox8", "ComboBox9", "Edit15" };
+const char* const kResults[] = { "Edit16" };
+
 QStringList widthItems()
 {
     QStringList items { QString::fromUtf8(kNotChosen) };
@@ -123,6 +127,7 @@ Page8::Page8(Shell& shell, QWidget* parent)
     ComboBox9->OnChange = [this] { ComboBox9Change(); };
     Button16->OnClick = [this] { Button16Click(); };
     Button17->OnClick = [this] { Button17Click(); };
+    emptyResultsOnChange(this, { kReads, kResults });
 }
 
 void Page8::abcPage8MouseMove()

@@ -345,6 +345,12 @@ const ui::ControlDef kControls39[] = {
     { .kind = Kind::Button, .name = "Button78", .text = "Расчитать", .bounds = { 176, 336, 75, 25 }, .tab = 5 },
 };
 
+// What the compute reads and the fields it writes.
+const char* const kReads[] = { "RadioGroup39", "ComboBox52", "ComboBox53", "Edit77" };
+const char* const kResults[] = { "Edit76" };
+// The input's entry handler empties the length the compute reads.
+const char* const kHelpers[] = { "Edit77" };
+
 // Tahoma with 11-pixel characters in the given colour.
 void setNoteFont(ui::TLabel* label, Qt::GlobalColor colour, bool underline)
 {
@@ -395,6 +401,7 @@ Page39::Page39(Shell& shell, QWidget* parent)
     Edit77->OnEnter = [this] { Edit77Enter(); };
     Button78->OnClick = [this] { Button78Click(); };
     Button5->OnClick = [this] { Button5Click(); };
+    emptyResultsOnChange(this, { kReads, kResults, kHelpers });
 }
 
 void Page39::abcPage39MouseMove()

@@ -52,6 +52,10 @@ const ui::ControlDef kAreaHelper[] = {
     {.kind = Kind::Button, .name = "SpeedButton1", .text = "=", .bounds = {296, 96, 33, 22}},
 };
 
+// The "=" helper writes the area the compute reads, so its click empties the mass too.
+const char* const kHelpers[] = {"SpeedButton1"};
+const char* const kResults[] = {"Edit80"};
+
 }  // namespace
 
 Page44::Page44(Shell& shell, QWidget* parent) : FormulaPage(shell, parent, kPage44, kAreaHelper)
@@ -74,6 +78,7 @@ Page44::Page44(Shell& shell, QWidget* parent) : FormulaPage(shell, parent, kPage
     bind([this] { abcPage44MouseMove(); }, [this] { RadioGroup41Click(); }, [this] { Button86Click(); },
          [this] { Button81Click(); });
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    emptyResultsOnChange(this, {.reads = {}, .results = kResults, .helpers = kHelpers});
 }
 
 void Page44::RadioGroup41Click()

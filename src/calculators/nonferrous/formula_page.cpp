@@ -111,6 +111,16 @@ FormulaPage::FormulaPage(Shell& shell, QWidget* parent, const FormulaData& data,
         section = ui::control<ui::TEdit>(this, f.section.name);
     computeButton = ui::control<ui::TButton>(this, f.compute.name);
     clearButton = ui::control<ui::TButton>(this, f.clear.name);
+
+    // The compute reads the mode, the grade (if any), the size and the input,
+    // and writes the result and the cross-section (if any).
+    std::vector<const char*> reads{f.modeGroup.name, f.sizeList.name, f.input.name};
+    if (f.gradeList.name)
+        reads.push_back(f.gradeList.name);
+    std::vector<const char*> results{f.result.name};
+    if (f.section.name)
+        results.push_back(f.section.name);
+    emptyResultsOnChange(this, {reads, results});
 }
 
 void FormulaPage::bind(ui::Handler hover, ui::Handler modeSwitch, ui::Handler compute, ui::Handler clear)

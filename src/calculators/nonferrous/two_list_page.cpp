@@ -82,6 +82,10 @@ TwoListPage::TwoListPage(Shell& shell, QWidget* parent, const TwoListNames& name
     , m_runs(runs)
 {
     result->setReadOnly(true);
+    // The compute also reads the second list.
+    const char* const reads[] = {names.secondList};
+    const char* const results[] = {names.one.result};
+    emptyResultsOnChange(this, {reads, results});
 }
 
 void TwoListPage::clear()

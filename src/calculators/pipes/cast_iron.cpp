@@ -107,6 +107,10 @@ const ui::ControlDef kControls[] = {
     { .kind = Kind::Button, .name = "Button76", .text = "&Очистить", .bounds = { 264, 336, 75, 25 }, .tab = 7 },
 };
 
+// What the compute reads and the fields it writes.
+const char* const kReads[] = { "RadioGroup37", "RadioGroup38", "ComboBox50", "ComboBox51", "Edit74" };
+const char* const kResults[] = { "Edit75" };
+
 } // namespace
 
 Page38::Page38(Shell& shell, QWidget* parent)
@@ -144,6 +148,7 @@ Page38::Page38(Shell& shell, QWidget* parent)
     RadioGroup38->OnClick = [this] { RadioGroup38Click(); };
     Button76->OnClick = [this] { Button76Click(); };
     Button75->OnClick = [this] { Button75Click(); };
+    emptyResultsOnChange(this, { kReads, kResults });
 }
 
 QString Page38::statusFor(int kind)

@@ -189,6 +189,10 @@ const ui::ControlDef kControls[] = {
     { .kind = Kind::Button, .name = "Button83", .text = "Расчет", .bounds = { 264, 336, 75, 25 }, .tab = 6 },
 };
 
+// What the compute reads and the fields it writes.
+const char* const kReads[] = { "RadioGroup42", "ComboBox55", "ComboBox56", "Edit83" };
+const char* const kResults[] = { "Edit84" };
+
 } // namespace
 
 Page42::Page42(Shell& shell, QWidget* parent)
@@ -216,6 +220,7 @@ Page42::Page42(Shell& shell, QWidget* parent)
     ComboBox55->OnChange = [this] { ComboBox55Change(); };
     ComboBox56->OnChange = [this] { ComboBox56Change(); };
     Button83->OnClick = [this] { Button83Click(); };
+    emptyResultsOnChange(this, { kReads, kResults });
 }
 
 void Page42::abcPage42MouseMove()

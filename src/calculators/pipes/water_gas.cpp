@@ -114,6 +114,10 @@ const ui::ControlDef kControls[] = {
     { .kind = Kind::Button, .name = "Button68", .text = "&Очистить", .bounds = { 264, 336, 75, 25 }, .tab = 7 },
 };
 
+// What the compute reads and the fields it writes.
+const char* const kReads[] = { "RadioGroup33", "ComboBox43", "ComboBox42", "Edit66" };
+const char* const kResults[] = { "Edit67" };
+
 } // namespace
 
 Page34::Page34(Shell& shell, QWidget* parent)
@@ -150,6 +154,7 @@ Page34::Page34(Shell& shell, QWidget* parent)
     RadioGroup33->OnClick = [this] { RadioGroup33Click(); };
     Button68->OnClick = [this] { Button68Click(); };
     Button67->OnClick = [this] { Button67Click(); };
+    emptyResultsOnChange(this, { kReads, kResults });
 }
 
 void Page34::abcPage34MouseMove()

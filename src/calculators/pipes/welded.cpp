@@ -659,6 +659,12 @@ WeldedPipePage::WeldedPipePage(Shell& shell, QWidget* parent, const WeldedNames&
     clearButton = ui::control<ui::TButton>(this, names.clear);
     if (names.keepBox)
         keepBox = ui::control<ui::TCheckBox>(this, names.keepBox);
+
+    // The compute reads the mode, both lists and the input (not the keep box),
+    // and writes the result.
+    const char* const reads[] = { names.modeGroup, names.sizeList, names.wallList, names.input };
+    const char* const results[] = { names.result };
+    emptyResultsOnChange(this, { reads, results });
 }
 
 void WeldedPipePage::hover()

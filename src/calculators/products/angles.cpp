@@ -396,6 +396,11 @@ AnglePage::AnglePage(Shell& shell, QWidget* parent, const AngleNames& names, std
     resultUnit = ui::control<ui::TLabel>(this, names.resultUnit);
     computeButton = ui::control<ui::TButton>(this, names.compute);
     clearButton = ui::control<ui::TButton>(this, names.clear);
+
+    // The compute reads the mode, both lists and the input, and writes the result.
+    const char* const reads[] = {names.modeGroup, names.widthList, names.thicknessList, names.input};
+    const char* const results[] = {names.result};
+    emptyResultsOnChange(this, {reads, results});
 }
 
 void AnglePage::hover() { announce(m_shell, *this); }

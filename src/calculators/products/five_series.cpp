@@ -142,6 +142,10 @@ const ui::ControlDef kControls[] = {
     {.kind = Kind::Button, .name = "Button7", .text = "&Расчет", .bounds = {160, 328, 75, 25}, .tab = 6},
 };
 
+// What the compute reads and the fields it writes.
+const char* const kReads[] = {"RadioGroup3", "RadioGroup4", "ComboBox3", "Edit5"};
+const char* const kResults[] = {"Edit6"};
+
 bool validSeries(int series) { return series >= 0 && series < int(std::size(Page3::kSeries)); }
 
 }  // namespace
@@ -169,6 +173,7 @@ Page3::Page3(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(shel
     RadioGroup4->OnClick = [this] { RadioGroup4Click(); };
     Button6->OnClick = [this] { Button6Click(); };
     Button7->OnClick = [this] { Button7Click(); };
+    emptyResultsOnChange(this, {kReads, kResults});
 }
 
 QString Page3::statusFor(int series)

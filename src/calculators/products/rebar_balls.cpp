@@ -87,6 +87,10 @@ const ui::ControlDef kControls6[] = {
     {.kind = Kind::Button, .name = "Button13", .text = "&Очистить", .bounds = {248, 328, 75, 25}, .tab = 5},
 };
 
+// What the compute reads and the fields it writes.
+const char* const kReads[] = {"RadioGroup7", "ComboBox6", "Edit11"};
+const char* const kResults[] = {"Edit12"};
+
 }  // namespace
 
 Page11::Page11(Shell& shell, QWidget* parent)
@@ -117,6 +121,7 @@ Page6::Page6(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(shel
     RadioGroup7->OnClick = [this] { RadioGroup7Click(); };
     Button13->OnClick = [this] { Button13Click(); };
     Button12->OnClick = [this] { Button12Click(); };
+    emptyResultsOnChange(this, {kReads, kResults});
 }
 
 void Page6::abcPage6MouseMove() { announce(m_shell, *this); }

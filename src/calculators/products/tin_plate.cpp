@@ -73,6 +73,10 @@ const ui::ControlDef kControls27[] = {
     {.kind = Kind::Label, .name = "Label255", .text = "ГОСТ 13345-85", .bounds = {8, 352, 0, 14}, .visible = false},
 };
 
+// What the compute reads and the fields it writes.
+const char* const kReads[] = {"ComboBox32", "ComboBox33", "Edit49"};
+const char* const kResults[] = {"Edit51", "Edit50"};
+
 }  // namespace
 
 Page27::Page27(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(shell)
@@ -110,6 +114,7 @@ Page27::Page27(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(sh
     Button52->OnClick = [this] { Button52Click(); };
     Button53->OnClick = [this] { Button53Click(); };
     Button51->OnClick = [this] { Button51Click(); };
+    emptyResultsOnChange(this, {kReads, kResults});
 }
 
 void Page27::abcPage27MouseMove() { announce(m_shell, *this); }

@@ -102,6 +102,10 @@ const ui::ControlDef kControls[] = {
     {.kind = Kind::Button, .name = "Button70", .text = "&Очистить", .bounds = {272, 336, 75, 25}, .tab = 6},
 };
 
+// What the compute reads and the fields it writes.
+const char* const kReads[] = {"RadioGroup34", "ComboBox44", "ComboBox45", "Edit68"};
+const char* const kResults[] = {"Edit69"};
+
 }  // namespace
 
 Page35::Page35(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(shell)
@@ -141,6 +145,7 @@ Page35::Page35(Shell& shell, QWidget* parent) : ui::TabcPage(parent), m_shell(sh
     Button70->OnClick = [this] { Button70Click(); };
     RadioGroup34->OnClick = [this] { RadioGroup34Click(); };
     Button69->OnClick = [this] { Button69Click(); };
+    emptyResultsOnChange(this, {kReads, kResults});
 }
 
 void Page35::abcPage35MouseMove() { announce(m_shell, *this); }
