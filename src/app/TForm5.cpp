@@ -36,7 +36,7 @@ ToolButton::ToolButton(QWidget* parent) : QToolButton(parent)
     setAutoRaise(true);
     setIconSize(QSize(16, 16));
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QToolButton::clicked, this, [this] { ui::runHandler(OnClick); });
+    connect(this, &QToolButton::clicked, this, [this] { ui::dispatch(OnClick); });
 }
 
 }  // namespace app
@@ -240,7 +240,7 @@ void TForm5::buildMenu()
         QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromUtf8(name));
         a->setStatusTip(QString::fromUtf8(hint));
-        connect(a, &QAction::triggered, this, [this, handler] { ui::runHandler([this, handler] { (this->*handler)(); }); });
+        connect(a, &QAction::triggered, this, [this, handler] { ui::dispatch([this, handler] { (this->*handler)(); }); });
         return a;
     };
     auto separator = [](QMenu* menu, const char* name) {
@@ -279,7 +279,7 @@ void TForm5::buildMenu()
         QList<QAction*> actions = menu->actions();
         actions.append(menu->menuAction());
         for (QAction* a : actions)
-            connect(a, &QAction::changed, this, [this] { ui::runHandler([this] { MainMenu1Change(); }); });
+            connect(a, &QAction::changed, this, [this] { ui::dispatch([this] { MainMenu1Change(); }); });
     }
 }
 
