@@ -1,0 +1,129 @@
+// The main window on a desktop: the tray icon's click, the state and place
+// of the window after standby and stay-on-top changes, toolbar tooltips.
+#include "common/app_fixture.h"
+#include "common/fake_services.h"
+#include "common/keyboard.h"
+
+#include <QSystemTrayIcon>
+#include <QToolTip>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using testing_support::AppFixture;
+using testing_support::fakes;
+
+namespace {
+
+class WindowFaultsTest : public ::testing::Test {
+protected:
+    AppFixture app;
+    TForm5& w = app.main();
+
+    void SetUp() override { ASSERT_TRUE(testing_support::activate(&w)); }
+
+    // A click through the window system, as the pointer makes it.
+    void clickThroughWindow(QWidget* target)
+    {
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, target->mapTo(&w, target->rect().center()));
+    }
+    // The pointer resting over `target` until its tooltip shows, or 2 s.
+    bool tooltipShowsOver(QWidget* target)
+    {
+        const QPoint p = target->mapTo(&w, target->rect().center());
+        QTest::mouseMove(w.windowHandle(), p + QPoint(1, 0));
+        QTest::mouseMove(w.windowHandle(), p);
+        auto shown = [&] { return QToolTip::isVisible() && QToolTip::text() == target->toolTip(); };
+        for (int i = 0; i < 40 && !shown(); ++i)
+            QTest::qWait(50);
+        const bool wasShown = shown();
+        QToolTip::hideText();
+        QTest::qWait(400);
+        return wasShown;
+    }
+    void standby(bool tray)
+    {
+        fakes().trayAvailable = tray;
+        QTest::mouseClick(w.BtnFax, Qt::LeftButton);
+        ASSERT_TRUE(w.inStandby());
+    }
+    bool normalActiveAndShown()
+    {
+        QTest::qWait(20);
+        return w.isVisible() && !w.isMinimized() && !w.windowHandle()->windowStates().testFlag(Qt::WindowMinimized)
+            && w.isActiveWindow();
+    }
+};
+
+TEST_F(WindowFaultsTest, TrayIconGoesOnlyOnceItsClickHasBeenDelivered)
+{
+    for (auto reason : { QSystemTrayIcon::Context, QSystemTrayIcon::Trigger }) {
+        SCOPED_TRACE(int(reason));
+        standby(true);
+        ASSERT_TRUE(w.RxTrayIcon1->isVisible());
+        emit w.RxTrayIcon1->activated(reason);
+        // Still there while Qt delivers the click to it.
+        EXPECT_TRUE(w.RxTrayIcon1->isVisible());
+        EXPECT_FALSE(w.inStandby());
+        EXPECT_TRUE(w.isVisible());
+        QTest::qWait(0);
+        EXPECT_FALSE(w.RxTrayIcon1->isVisible());
+    }
+}
+
+TEST_F(WindowFaultsTest, ReturnFromStandbyShowsTheWindowNormalAndActive)
+{
+    // Standby without a tray minimises; the window manager restores the window.
+    standby(false);
+    EXPECT_TRUE(w.isMinimized());
+    w.windowHandle()->showNormal();
+    QTest::qWait(20);
+    EXPECT_FALSE(w.inStandby());
+    EXPECT_TRUE(normalActiveAndShown());
+
+    // Then a tray comes, and standby again returns through the icon.
+    standby(true);
+    emit w.RxTrayIcon1->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(normalActiveAndShown());
+
+    // Minimised and brought back through the icon's return alike.
+    standby(false);
+    w.RxTrayIcon1Click();
+    EXPECT_TRUE(normalActiveAndShown());
+}
+
+TEST_F(WindowFaultsTest, WindowKeepsItsPlaceThroughStayOnTopAndStandby)
+{
+    const QRect start = w.geometry();
+    auto keptPlace = [&] {
+        QTest::qWait(20);
+        // The offscreen screen is narrower than the framed window, so its
+        // left edge may be pushed in by the frame's width.
+        return w.geometry().top() == start.top() && qAbs(w.geometry().left() - start.left()) <= 2
+            && w.geometry().size() == start.size();
+    };
+    AppFixture::choose(w.N5);
+    EXPECT_TRUE(keptPlace());
+    AppFixture::choose(w.N7);
+    EXPECT_TRUE(keptPlace());
+    clickThroughWindow(w.BtnProperties);
+    EXPECT_TRUE(keptPlace());
+    clickThroughWindow(w.BtnProperties);
+    EXPECT_TRUE(keptPlace());
+    standby(true);
+    emit w.RxTrayIcon1->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(keptPlace());
+    standby(false);
+    w.windowHandle()->showNormal();
+    EXPECT_TRUE(keptPlace());
+}
+
+TEST_F(WindowFaultsTest, ToolbarTooltipsStillShowAfterThePriorityToggle)
+{
+    ASSERT_TRUE(tooltipShowsOver(w.BtnNote));
+    clickThroughWindow(w.BtnProperties);
+    ASSERT_TRUE(w.stayOnTop());
+    EXPECT_TRUE(tooltipShowsOver(w.BtnNote));
+    EXPECT_TRUE(tooltipShowsOver(w.BtnProperties));
+}
+
+}  // namespace
