@@ -119,8 +119,12 @@ bool Txml_form::ensureBrowser()
         return false;
 
     QLibrary library(m_libraryPath);
-    auto create = reinterpret_cast<VmrCreateBrowser>(library.resolve(kVmrCreateBrowser));
-    auto load = create ? reinterpret_cast<VmrBrowserLoad>(library.resolve(kVmrBrowserLoad)) : nullptr;
+    auto create = m_create;
+    auto load = m_load;
+    if (!create || !load) {
+        create = reinterpret_cast<VmrCreateBrowser>(library.resolve(kVmrCreateBrowser));
+        load = create ? reinterpret_cast<VmrBrowserLoad>(library.resolve(kVmrBrowserLoad)) : nullptr;
+    }
     if (!create || !load) {
         m_failure = new QLabel(this);
         m_failure->setObjectName(QStringLiteral("BrowserFailure"));

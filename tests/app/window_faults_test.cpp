@@ -5,6 +5,7 @@
 #include "common/keyboard.h"
 
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -124,6 +125,63 @@ TEST_F(WindowFaultsTest, ToolbarTooltipsStillShowAfterThePriorityToggle)
     ASSERT_TRUE(w.stayOnTop());
     EXPECT_TRUE(tooltipShowsOver(w.BtnNote));
     EXPECT_TRUE(tooltipShowsOver(w.BtnProperties));
+}
+
+}  // namespace
+
+namespace {
+
+// Stand-in for the real browser: once shown in its window it makes a native
+// window of its own, which makes Qt re-create that window while it is open,
+// as the real browser's native window does on its first showing.
+struct NativeWindowMaker : QWidget {
+    using QWidget::create;
+    using QWidget::destroy;
+};
+
+QWidget* createStandInBrowser(QWidget* parent)
+{
+    auto* browser = new QWidget(parent);
+    browser->setObjectName(QStringLiteral("WebBrowser1"));
+    return browser;
+}
+
+void loadStandInBrowser(QWidget* browser, const QUrl&)
+{
+    if (browser->testAttribute(Qt::WA_NativeWindow))
+        return;
+    QTimer::singleShot(0, browser, [browser] {
+        browser->setAttribute(Qt::WA_NativeWindow);
+        QWidget* window = browser->window();
+        (window->*(&NativeWindowMaker::destroy))(true, true);
+        (window->*(&NativeWindowMaker::create))(0, true, true);
+    });
+}
+
+TEST_F(WindowFaultsTest, BranchesWindowIsModalAboveTheMainWindowFromItsFirstShowing)
+{
+    Txml_form* branches = app.program->Xml_form();
+    branches->setBrowserEntryPoints(createStandInBrowser, loadStandInBrowser);
+    AppFixture::choose(w.N5);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        bool transientOfMain = false, modal = false, recreated = false;
+        QWindow* first = nullptr;
+        QTimer::singleShot(0, [&] { first = branches->windowHandle(); });
+        // After the browser has made its native window.
+        QTimer::singleShot(50, [&] {
+            QWindow* handle = branches->windowHandle();
+            recreated = handle != first;
+            transientOfMain = handle && handle->transientParent() == w.windowHandle();
+            modal = handle && QGuiApplication::modalWindow() == handle;
+            branches->close();
+        });
+        QTest::mouseClick(w.BtnDelete, Qt::LeftButton);
+        EXPECT_EQ(recreated, showing == 1);
+        EXPECT_TRUE(transientOfMain);
+        EXPECT_TRUE(modal);
+        EXPECT_FALSE(branches->isVisible());
+    }
 }
 
 }  // namespace
