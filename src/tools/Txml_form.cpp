@@ -54,6 +54,12 @@ Txml_form::Txml_form(QWidget* parent)
 
 void Txml_form::showModal(QWidget* owner)
 {
+    // Already open and waiting: a second exec() would only fail.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     // The browser goes in before the window shows: added to a shown window it
     // makes Qt re-create the window, which then leaves the other windows
     // open to the user while exec() still waits.
