@@ -47,11 +47,15 @@ protected:
         QTest::mouseClick(w.BtnFax, Qt::LeftButton);
         ASSERT_TRUE(w.inStandby());
     }
+    // Activation comes through the window system: waits for it up to a second.
     bool normalActiveAndShown()
     {
-        QTest::qWait(20);
-        return w.isVisible() && !w.isMinimized() && !w.windowHandle()->windowStates().testFlag(Qt::WindowMinimized)
-            && w.isActiveWindow();
+        return QTest::qWaitFor(
+            [&] {
+                return w.isVisible() && !w.isMinimized()
+                    && !w.windowHandle()->windowStates().testFlag(Qt::WindowMinimized) && w.isActiveWindow();
+            },
+            1000);
     }
 };
 
@@ -96,11 +100,14 @@ TEST_F(WindowFaultsTest, WindowKeepsItsPlaceThroughStayOnTopAndStandby)
 {
     const QRect start = w.geometry();
     auto keptPlace = [&] {
-        QTest::qWait(20);
         // The offscreen screen is narrower than the framed window, so its
         // left edge may be pushed in by the frame's width.
-        return w.geometry().top() == start.top() && qAbs(w.geometry().left() - start.left()) <= 2
-            && w.geometry().size() == start.size();
+        return QTest::qWaitFor(
+            [&] {
+                return w.geometry().top() == start.top() && qAbs(w.geometry().left() - start.left()) <= 2
+                    && w.geometry().size() == start.size();
+            },
+            500);
     };
     AppFixture::choose(w.N5);
     EXPECT_TRUE(keptPlace());
