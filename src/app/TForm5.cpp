@@ -494,7 +494,7 @@ void TForm5::BtnFaxClick()
         RxTrayIcon1->show();
         RxTrayIcon1Animation->start();
     } else {
-        RxTrayIcon1->hide();  // one a click just left behind, while it waits to go
+        RxTrayIcon1->hide();  // an icon from the last return may still wait for its queued hide
         showMinimized();
     }
 }
