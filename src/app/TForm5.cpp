@@ -27,6 +27,7 @@
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 namespace app {
 
@@ -36,7 +37,7 @@ ToolButton::ToolButton(QWidget* parent) : QToolButton(parent)
     setAutoRaise(true);
     setIconSize(QSize(16, 16));
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QToolButton::clicked, this, [this] { ui::runHandler(OnClick); });
+    connect(this, &QToolButton::clicked, this, [this] { ui::dispatch(OnClick); });
 }
 
 }  // namespace app
@@ -240,7 +241,7 @@ void TForm5::buildMenu()
         QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromUtf8(name));
         a->setStatusTip(QString::fromUtf8(hint));
-        connect(a, &QAction::triggered, this, [this, handler] { ui::runHandler([this, handler] { (this->*handler)(); }); });
+        connect(a, &QAction::triggered, this, [this, handler] { ui::dispatch([this, handler] { (this->*handler)(); }); });
         return a;
     };
     auto separator = [](QMenu* menu, const char* name) {
@@ -279,7 +280,7 @@ void TForm5::buildMenu()
         QList<QAction*> actions = menu->actions();
         actions.append(menu->menuAction());
         for (QAction* a : actions)
-            connect(a, &QAction::changed, this, [this] { ui::runHandler([this] { MainMenu1Change(); }); });
+            connect(a, &QAction::changed, this, [this] { ui::dispatch([this] { MainMenu1Change(); }); });
     }
 }
 
@@ -350,10 +351,12 @@ void TForm5::centre()
     if (!s)
         return;
     const QRect area = s->availableGeometry();
-    QSize size = frameGeometry().size();
-    if (!isVisible() || size.isEmpty())
-        size = sizeHint();
-    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    const QSize size = isVisible() ? this->size() : sizeHint();
+    // The client area goes to the same place every time, whether or not Qt
+    // knows the window's frame yet: a move() places the frame once it is
+    // known, and the window crept down by its title bar after each re-creation
+    // or return from standby.
+    setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
 }
 
 // Window events
@@ -437,7 +440,21 @@ void TForm5::setStayOnTop(bool on)
         show();
         if (!rehidden)
             FormShow();
+        keepActive();
     }
+}
+
+void TForm5::keepActive()
+{
+    // Re-creating the native window clears the widgets' active window while
+    // the window system keeps it focused, so no activation follows; and Qt
+    // shows tooltips only over an active window.
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        QApplication::setActiveWindow(this);
+#else
+        activateWindow();
+#endif
 }
 
 void TForm5::N5Click()
@@ -477,6 +494,7 @@ void TForm5::BtnFaxClick()
         RxTrayIcon1->show();
         RxTrayIcon1Animation->start();
     } else {
+        RxTrayIcon1->hide();  // an icon from the last return may still wait for its queued hide
         showMinimized();
     }
 }
@@ -490,18 +508,28 @@ void TForm5::leaveStandby()
     m_standby = false;
     QGuiApplication::setQuitOnLastWindowClosed(true);
     RxTrayIcon1Animation->stop();
-    RxTrayIcon1->hide();
+    // The icon goes once the click on it has been delivered: removed while Qt
+    // was still delivering a right click to it, it took the program down.
+    QTimer::singleShot(0, this, [this] {
+        if (!(m_standby && standbyUsesTray))
+            RxTrayIcon1->hide();
+    });
     // A hidden window runs FormShow as it is shown; a minimised one is still
     // visible, so its return runs FormShow here.
     const bool hidden = !isVisible();
+    // Back normal, whatever state an earlier standby left behind: the widget's
+    // and the native window's alike.
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (QWindow* handle = windowHandle(); handle && handle->windowStates().testFlag(Qt::WindowMinimized))
+        handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
     centre();
     show();
     if (!hidden)
         FormShow();
     raise();
     activateWindow();
+    keepActive();
 }
 
 void TForm5::PageControl1MouseMove()

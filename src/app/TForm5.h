@@ -140,6 +140,7 @@ private:
     void buildMenu();
     void buildStatusBar(QWidget* frame);
     void setStayOnTop(bool on);
+    void keepActive();
     void leaveStandby();
     ui::TabcPage* makePage(int number, QWidget* parent);
 

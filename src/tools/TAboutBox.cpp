@@ -201,6 +201,12 @@ TAboutBox::TAboutBox(QWidget* parent)
 void TAboutBox::showModal(QWidget* owner)
 {
     ui::ownWindow(this, owner);
+    // Already open and waiting: a second exec() would only fail.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     exec();
 }
 

@@ -54,6 +54,12 @@ Txml_form::Txml_form(QWidget* parent)
 
 void Txml_form::showModal(QWidget* owner)
 {
+    // Already open and waiting: a second exec() would only fail.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     // The browser goes in before the window shows: added to a shown window it
     // makes Qt re-create the window, which then leaves the other windows
     // open to the user while exec() still waits.
@@ -119,8 +125,12 @@ bool Txml_form::ensureBrowser()
         return false;
 
     QLibrary library(m_libraryPath);
-    auto create = reinterpret_cast<VmrCreateBrowser>(library.resolve(kVmrCreateBrowser));
-    auto load = create ? reinterpret_cast<VmrBrowserLoad>(library.resolve(kVmrBrowserLoad)) : nullptr;
+    auto create = m_create;
+    auto load = m_load;
+    if (!create || !load) {
+        create = reinterpret_cast<VmrCreateBrowser>(library.resolve(kVmrCreateBrowser));
+        load = create ? reinterpret_cast<VmrBrowserLoad>(library.resolve(kVmrBrowserLoad)) : nullptr;
+    }
     if (!create || !load) {
         m_failure = new QLabel(this);
         m_failure->setObjectName(QStringLiteral("BrowserFailure"));

@@ -31,6 +31,12 @@ public:
 
     // The browser library; the program's folder unless set otherwise.
     void setBrowserLibraryPath(const QString& path) { m_libraryPath = path; }
+    // A browser from these entry points instead of the library (tests).
+    void setBrowserEntryPoints(QWidget* (*create)(QWidget*), void (*load)(QWidget*, const QUrl&))
+    {
+        m_create = create;
+        m_load = load;
+    }
     // The address of the last navigation.
     QUrl lastAddress() const { return m_lastAddress; }
     // The embedded browser, or nullptr while it is not loaded.
@@ -50,6 +56,7 @@ private:
     QString m_libraryPath;
     QWidget* m_browser = nullptr;
     QLabel* m_failure = nullptr;
+    QWidget* (*m_create)(QWidget*) = nullptr;
     void (*m_load)(QWidget*, const QUrl&) = nullptr;
     QUrl m_lastAddress;
 };

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -31,7 +32,7 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-        runHandler(OnClick);
+        dispatch(OnClick);
 }
 
 TStaticText::TStaticText(QWidget* parent) : TLabel(parent)
@@ -46,7 +47,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textEdited, this, [this] {
         emit userChanged();
-        runHandler(OnChange);
+        dispatch(OnChange);
     });
 }
 
@@ -55,14 +56,14 @@ void TEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     // Focus coming back from another window or from a context menu is no entry.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        runHandler(OnEnter);
+        dispatch(OnEnter);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && OnClick)
-        runHandler(OnClick);
+        dispatch(OnClick);
 }
 
 // ---- TComboBox ------------------------------------------------------------
@@ -80,7 +81,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
         m_index = -1;
         syncCurrent();
         emit userChanged();
-        runHandler(OnChange);
+        dispatch(OnChange);
     });
 }
 
@@ -309,7 +310,7 @@ void TRadioGroup::userChose(int index)
         return;
     setItemIndex(index);
     emit userChanged();
-    runHandler(OnClick);
+    dispatch(OnClick);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event)
@@ -336,14 +337,23 @@ TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { runHandler(OnClick); });
+    connect(this, &QPushButton::clicked, this, [this] { dispatch(OnClick); });
 }
 
 void TButton::click() { runHandler(OnClick); }
 
+bool TButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        QPushButton::click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
 {
-    connect(this, &QCheckBox::clicked, this, [this] { runHandler(OnClick); });
+    connect(this, &QCheckBox::clicked, this, [this] { dispatch(OnClick); });
 }
 
 void TCheckBox::setCheckedSilently(bool checked) { setChecked(checked); }
@@ -410,7 +420,7 @@ TabcPage::TabcPage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); 
 void TabcPage::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
-    runHandler(OnMouseMove);
+    dispatch(OnMouseMove);
 }
 
 }  // namespace ui

@@ -163,6 +163,11 @@ public:
     void click();
     Handler OnClick;
     int tag = 0;
+
+protected:
+    // The caption's accelerator presses the button at once, as the space bar
+    // does, not after Qt's 100 ms press animation.
+    bool event(QEvent* event) override;
 };
 
 class TCheckBox : public QCheckBox {

@@ -3,14 +3,24 @@
 #include "platform/services.h"
 #include "ui/errors.h"
 
+#include <QThread>
+#include <vector>
+
 namespace ui {
 
 namespace {
-int g_depth = 0;
+// The event-loop level each running handler started at, innermost last.
+std::vector<int> g_running;
 QString g_title = QStringLiteral("Vmr_tk5");
+
+int loopLevel()
+{
+    QThread* thread = QThread::currentThread();
+    return thread ? thread->loopLevel() : 0;
+}
 }  // namespace
 
-bool inHandler() { return g_depth > 0; }
+bool inHandler() { return !g_running.empty() && g_running.back() == loopLevel(); }
 
 QString applicationTitle() { return g_title; }
 void setApplicationTitle(const QString& title) { g_title = title; }
@@ -19,13 +29,13 @@ void dispatch(const Handler& handler)
 {
     if (!handler)
         return;
-    struct Depth {
-        Depth() { ++g_depth; }
-        ~Depth() { --g_depth; }
+    struct Running {
+        Running() { g_running.push_back(loopLevel()); }
+        ~Running() { g_running.pop_back(); }
     };
     QString message;
     {
-        Depth depth;
+        Running running;
         try {
             handler();
             return;

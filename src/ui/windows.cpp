@@ -1,19 +1,67 @@
 #include "ui/windows.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
 namespace ui {
+
+namespace {
+
+const char kOwnershipName[] = "ui_ownership";
+
+// Sets a window's transient parent and modality on each native window Qt
+// makes for it: a new one has neither, and Qt shows it right away when the
+// widget is already shown.
+class Ownership : public QObject {
+public:
+    explicit Ownership(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(QString::fromLatin1(kOwnershipName));
+        window->installEventFilter(this);
+    }
+
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
+    void apply()
+    {
+        QWindow* handle = m_window->windowHandle();
+        if (!handle || !m_owner)
+            return;
+        m_owner->winId();
+        handle->setTransientParent(m_owner->windowHandle());
+        handle->setModality(m_window->windowModality());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The new native window's id comes before it is shown.
+        if (watched == m_window && (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show))
+            apply();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QWidget> m_owner;
+};
+
+}  // namespace
 
 void ownWindow(QWidget* window, QWidget* owner)
 {
     QWidget* top = owner ? owner->window() : nullptr;
     if (!top || top == window)
         return;
+    auto* ownership = static_cast<Ownership*>(
+        window->findChild<QObject*>(QString::fromLatin1(kOwnershipName), Qt::FindDirectChildrenOnly));
+    if (!ownership)
+        ownership = new Ownership(window);
+    ownership->setOwner(top);
     window->winId();
-    top->winId();
-    if (QWindow* handle = window->windowHandle())
-        handle->setTransientParent(top->windowHandle());
+    ownership->apply();
 }
 
 }  // namespace ui

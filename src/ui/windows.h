@@ -6,7 +6,10 @@ namespace ui {
 
 // Makes the top-level `window` a transient of `owner`'s window, so the window
 // manager keeps it above that window whatever its stay-on-top state. Call it
-// right before showing `window`; a nullptr owner leaves it as it is.
+// right before showing `window`; a nullptr owner leaves it as it is. The
+// window stays so, and keeps its modality, when Qt re-creates its native
+// window while it is open (a child that makes a native window of its own,
+// such as the embedded browser, makes Qt do that).
 void ownWindow(QWidget* window, QWidget* owner);
 
 }  // namespace ui

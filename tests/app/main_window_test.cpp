@@ -252,6 +252,7 @@ TEST_F(MainWindowTest, StandbyBehindTheTrayIconAndBack)
     emit w.RxTrayIcon1->activated(QSystemTrayIcon::Context);  // the right button works too
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.inStandby());
+    QTest::qWait(0);  // the icon goes once its click has been delivered
     EXPECT_FALSE(w.RxTrayIcon1->isVisible());
     EXPECT_FALSE(w.RxTrayIcon1Animation->isActive());
     EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());

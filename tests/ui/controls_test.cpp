@@ -8,7 +8,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -211,6 +213,65 @@ TEST(Dispatcher, ErrorsEndTheHandlerAndShowTheBox)
     outer->OnClick = [] { ui::abortSilently(); };
     QTest::mouseClick(outer, Qt::LeftButton);
     EXPECT_EQ(fakes().boxes.size(), 1);
+}
+
+TEST(Dispatcher, AnEventInANestedLoopCatchesItsOwnErrorAndTheOpenerGoesOn)
+{
+    QWidget window;
+    auto* opener = new ui::TButton(&window);
+    auto* failing = new ui::TButton(&window);
+    auto* inner = new ui::TButton(&window);
+    QStringList steps;
+    inner->OnClick = [&] {
+        steps << "inner";
+        throw ui::EConvertError("'abc' is not a valid floating point value");
+    };
+    failing->OnClick = [&] {
+        steps << "failing";
+        inner->click();  // a click operation inside it: its error ends this handler
+        steps << "not reached";
+    };
+    // The opener waits in a loop of its own, as in a modal window's exec();
+    // the failing button is pressed from a timer inside that loop, the way Qt
+    // pressed an accelerator's button.
+    opener->OnClick = [&] {
+        steps << "open";
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            failing->QPushButton::click();
+            loop.quit();
+        });
+        loop.exec();
+        steps << "closed";
+    };
+    window.show();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        steps.clear();
+        QTest::mouseClick(opener, Qt::LeftButton);
+        EXPECT_EQ(steps.join(','), "open,failing,inner,closed");
+        EXPECT_EQ(fakes().errorTexts(), QStringList(QStringList() << "'abc' is not a valid floating point value"));
+        EXPECT_FALSE(ui::inHandler());
+        fakes().boxes.clear();
+    }
+}
+
+TEST(Button, AcceleratorPressesAtOnce)
+{
+    QWidget window;
+    auto* b = new ui::TButton(&window);
+    b->setCaption(QStringLiteral("&Расчитать"));
+    auto* edit = new QLineEdit(&window);
+    edit->move(0, 40);
+    int runs = 0;
+    b->OnClick = [&] { ++runs; };
+    ASSERT_TRUE(testing_support::activate(&window));
+    edit->setFocus();
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(0x0420), QStringLiteral("р"), Qt::AltModifier);
+    EXPECT_EQ(runs, 1);  // no event loop has run since the key
+    EXPECT_FALSE(b->isDown());
+    QTest::qWait(150);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(RadioGroup, UserChoiceRunsOnClickCodeChoiceDoesNot)
