@@ -116,12 +116,6 @@ TForm2::TForm2(QWidget* parent)
     ToolButton8 = addSeparator("ToolButton8");
     ToolButton5 = addToolButton("ToolButton5", 0, "Закрыть окно печати", &TForm2::ToolButton5Click);
 
-    Memo1 = new ui::TMemo(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setCentralWidget(Memo1);
-
     RzStatusBar1 = new QStatusBar(this);
     RzStatusBar1->setObjectName(QStringLiteral("RzStatusBar1"));
     RzStatusBar1->setFixedHeight(19);
@@ -196,9 +190,30 @@ void TForm2::showPreview()
     activateWindow();
 }
 
+ui::TMemo* PreviewMemo::get() const
+{
+    if (!m_memo) {
+        auto* memo = new ui::TMemo(m_window);
+        memo->setObjectName(QStringLiteral("Memo1"));
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_window->setCentralWidget(memo);
+        m_memo = memo;
+    }
+    return m_memo;
+}
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible)
+        Memo1.get();
+    QMainWindow::setVisible(visible);
+}
+
 void TForm2::FormClose()
 {
-    Memo1->clear();
+    if (Memo1.isBuilt())
+        Memo1->clear();
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

@@ -12,6 +12,26 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
+class TForm2;
+
+// The preview's memo, built the first time it is used or the window is shown:
+// a new text edit lays out its empty document in the application's font, a
+// font the hidden preview would load only for that.
+class PreviewMemo {
+public:
+    explicit PreviewMemo(TForm2* window) : m_window(window) {}
+    PreviewMemo(const PreviewMemo&) = delete;
+    PreviewMemo& operator=(const PreviewMemo&) = delete;
+    ui::TMemo* get() const;
+    ui::TMemo* operator->() const { return get(); }
+    operator ui::TMemo*() const { return get(); }
+    bool isBuilt() const { return m_memo != nullptr; }
+
+private:
+    TForm2* m_window;
+    mutable ui::TMemo* m_memo = nullptr;
+};
+
 class TForm2 : public QMainWindow {
     Q_OBJECT
 public:
@@ -28,7 +48,7 @@ public:
     QWidget* ToolButton6 = nullptr;
     QWidget* ToolButton7 = nullptr;
     QWidget* ToolButton8 = nullptr;
-    ui::TMemo* Memo1 = nullptr;
+    PreviewMemo Memo1 { this };
     QLabel* RzStatusPane = nullptr;
     QLabel* RzClockStatus = nullptr;
 
@@ -46,6 +66,8 @@ public:
 
     // The clock pane's text for a moment: short date, long time.
     static QString clockText(const QDateTime& moment);
+
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -42,14 +42,19 @@ Txml_form::Txml_form(QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
 
-    // Kept below the client area, as on the form: never visible.
-    Urls = new ui::TEdit(this);
-    Urls->setObjectName(QStringLiteral("Urls"));
-    Urls->setText(QStringLiteral("Urls"));
-    Urls->setGeometry(16, 464, 377, 22);
-    Urls->setFocusPolicy(Qt::NoFocus);
-
     m_libraryPath = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(kVmrBrowserLibrary));
+}
+
+void Txml_form::setVisible(bool visible)
+{
+    if (visible && !Urls) {
+        Urls = new ui::TEdit(this);
+        Urls->setObjectName(QStringLiteral("Urls"));
+        Urls->setText(QStringLiteral("Urls"));
+        Urls->setGeometry(16, 464, 377, 22);
+        Urls->setFocusPolicy(Qt::NoFocus);
+    }
+    QDialog::setVisible(visible);
 }
 
 void Txml_form::showModal(QWidget* owner)

@@ -44,7 +44,11 @@ public:
     // The note shown in place of the page when the browser cannot be loaded.
     QLabel* failureLabel() const { return m_failure; }
 
-    ui::TEdit* Urls;
+    // Kept below the client area, as on the form: never visible. Built when
+    // the window is first shown, so the hidden window lays out no text.
+    ui::TEdit* Urls = nullptr;
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -100,6 +100,26 @@ public:
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
 
+    // Qt's raster engine hands every fill of more than 95 spans to the thread
+    // pool and waits for it: a tall picture and the side edges of a tall
+    // tab-widget frame make such fills, each costing thread wake-ups. Drawn
+    // in bands of fewer lines, clipped to each, they come out the same
+    // without them.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameTabWidget) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        inBands(painter, option->rect, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+    }
+
+    void drawItemPixmap(QPainter* painter, const QRect& rect, int alignment, const QPixmap& pixmap) const override
+    {
+        inBands(painter, rect, [&] { QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap); });
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
@@ -134,6 +154,25 @@ public:
     }
 
 private:
+    // Draws within area in bands of at most kBand lines (a frame's two edges
+    // give two spans a line); only where the painter merely moves, so that
+    // the bands meet exactly.
+    template <typename Draw>
+    static void inBands(QPainter* painter, const QRect& area, const Draw& draw)
+    {
+        constexpr int kBand = 40;
+        if (area.height() <= kBand || painter->transform().type() > QTransform::TxTranslate) {
+            draw();
+            return;
+        }
+        for (int top = area.top(); top <= area.bottom(); top += kBand) {
+            painter->save();
+            painter->setClipRect(QRect(area.left(), top, area.width(), kBand), Qt::IntersectClip);
+            draw();
+            painter->restore();
+        }
+    }
+
     static constexpr int kGroupLine = 2;     // the etched frame line's width
     static constexpr int kCaptionLeft = 8;  // where the caption starts
 

@@ -7,6 +7,8 @@
 #include <QFontInfo>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -69,6 +71,42 @@ TEST(Style, ToolBarArrowsAreTheBaseStylesOnFirstUse)
     ASSERT_TRUE(arrow);
     EXPECT_TRUE(arrow->isVisible());
     EXPECT_FALSE(arrow->icon().pixmap(QSize(16, 16)).isNull());
+}
+
+// Tall frames and pictures are drawn in bands; no band edge may show: the
+// pixels equal the base style's, in a window and off its origin.
+TEST(Style, TallFramesAndPicturesDrawAsTheBaseStyleDoes)
+{
+    ui::installStyle();
+    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_TRUE(proxy);
+    std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+    ASSERT_TRUE(base);
+
+    QImage picture(57, 301, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor::fromHsv((x * 7 + y * 3) % 360, 200, 100 + y % 150));
+    const QPixmap pixmap = QPixmap::fromImage(picture);
+
+    for (const auto shape : {QTabBar::RoundedWest, QTabBar::RoundedEast, QTabBar::RoundedNorth}) {
+        for (const int height : {40, 41, 97, 523}) {
+            const auto draw = [&](const QStyle& style) {
+                QImage image(140, 560, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                painter.translate(3, 5);
+                QStyleOptionTabWidgetFrame frame;
+                frame.rect = QRect(2, 1, 120, height);
+                frame.shape = shape;
+                frame.palette = QApplication::palette();
+                style.drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter);
+                style.drawItemPixmap(&painter, QRect(10, 7, 80, height), Qt::AlignCenter, pixmap);
+                return image;
+            };
+            EXPECT_EQ(draw(*proxy), draw(*base)) << "shape " << shape << ", height " << height;
+        }
+    }
 }
 
 }  // namespace
