@@ -2,8 +2,10 @@
 // Printing and the connection state live in modules that the services load
 // the first time they are needed, so the program itself links neither Qt
 // PrintSupport nor Qt Network. Their entry points are resolved by name.
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QFont;
 class QPrinter;
@@ -36,5 +38,10 @@ inline constexpr char kNetworkModule[] = "vmr_network";
 QString moduleFolder();
 // Sets the folder (empty: the program's folder again); returns the previous setting.
 QString setModuleFolder(const QString& folder);
+
+// Loads the library at `path` (its name without the ending) when first asked
+// and resolves the named entry points in order; empty when the library or any
+// entry is missing, with "(file):\nreason" in `error`.
+QList<QFunctionPointer> resolveEntries(const QString& path, std::initializer_list<const char*> names, QString& error);
 
 }  // namespace platform

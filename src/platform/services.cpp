@@ -60,23 +60,6 @@ protected:
 
 QString g_moduleFolder;
 
-// Resolves the named entry points of a module in the module folder, loading
-// it when first asked; empty when any is missing, with the module's file and
-// the reason in `error`.
-QList<QFunctionPointer> resolveEntries(const char* module, std::initializer_list<const char*> names, QString& error)
-{
-    QLibrary library(QDir(moduleFolder()).filePath(QString::fromUtf8(module)));
-    QList<QFunctionPointer> entries;
-    for (const char* name : names) {
-        entries << library.resolve(name);
-        if (!entries.last()) {
-            error = QStringLiteral("(%1):\n%2").arg(QDir::toNativeSeparators(library.fileName()), library.errorString());
-            return {};
-        }
-    }
-    return entries;
-}
-
 // A printer of the printing module, chosen in its dialog.
 class ModulePrinter : public Printer {
 public:
@@ -107,6 +90,20 @@ QString moduleFolder()
 QString setModuleFolder(const QString& folder)
 {
     return std::exchange(g_moduleFolder, folder);
+}
+
+QList<QFunctionPointer> resolveEntries(const QString& path, std::initializer_list<const char*> names, QString& error)
+{
+    QLibrary library(path);
+    QList<QFunctionPointer> entries;
+    for (const char* name : names) {
+        entries << library.resolve(name);
+        if (!entries.last()) {
+            error = QStringLiteral("(%1):\n%2").arg(QDir::toNativeSeparators(library.fileName()), library.errorString());
+            return {};
+        }
+    }
+    return entries;
 }
 
 Services& services() { return g_installed ? *g_installed : realServices(); }
@@ -155,7 +152,7 @@ std::unique_ptr<Printer> RealServices::choosePrinter(QWidget* parent)
 {
     QString error;
     const QList<QFunctionPointer> entries = resolveEntries(
-        kPrintModule, { "vmr_new_printer", "vmr_delete_printer", "vmr_print_dialog", "vmr_print_lines" }, error);
+        QDir(moduleFolder()).filePath(QString::fromUtf8(kPrintModule)), { "vmr_new_printer", "vmr_delete_printer", "vmr_print_dialog", "vmr_print_lines" }, error);
     if (entries.isEmpty())
         throw ui::Error(QStringLiteral("Не удалось загрузить модуль печати ") + error);
     ModulePrinter::Handle printer(reinterpret_cast<VmrNewPrinter>(entries[0])(),
@@ -180,7 +177,7 @@ ConnectionState RealServices::connectionState()
     constexpr quint32 kModem = 0x01, kLan = 0x02;
     ConnectionState state;
     QString error;
-    const QList<QFunctionPointer> entries = resolveEntries(kNetworkModule, { "vmr_connection_medium" }, error);
+    const QList<QFunctionPointer> entries = resolveEntries(QDir(moduleFolder()).filePath(QString::fromUtf8(kNetworkModule)), { "vmr_connection_medium" }, error);
     // Without the module the state is unknown: not connected.
     if (entries.isEmpty())
         return state;

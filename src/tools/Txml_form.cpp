@@ -1,6 +1,7 @@
 #include "tools/Txml_form.h"
 
 #include "platform/addresses.h"
+#include "platform/modules.h"
 #include "platform/services.h"
 #include "tools/browser_plugin/browser_api.h"
 #include "ui/controls.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
 #include <QShowEvent>
 
 namespace {
@@ -129,12 +129,13 @@ bool Txml_form::ensureBrowser()
     if (m_failure)
         return false;
 
-    QLibrary library(m_libraryPath);
     auto create = m_create;
     auto load = m_load;
+    QString error;
     if (!create || !load) {
-        create = reinterpret_cast<VmrCreateBrowser>(library.resolve(kVmrCreateBrowser));
-        load = create ? reinterpret_cast<VmrBrowserLoad>(library.resolve(kVmrBrowserLoad)) : nullptr;
+        const QList<QFunctionPointer> entries = platform::resolveEntries(m_libraryPath, {kVmrCreateBrowser, kVmrBrowserLoad}, error);
+        create = entries.isEmpty() ? nullptr : reinterpret_cast<VmrCreateBrowser>(entries[0]);
+        load = entries.isEmpty() ? nullptr : reinterpret_cast<VmrBrowserLoad>(entries[1]);
     }
     if (!create || !load) {
         m_failure = new QLabel(this);
@@ -142,8 +143,7 @@ bool Txml_form::ensureBrowser()
         m_failure->setWordWrap(true);
         m_failure->setAlignment(Qt::AlignCenter);
         m_failure->setGeometry(0, 0, width(), height());
-        m_failure->setText(QStringLiteral("Не удалось загрузить встроенный браузер (%1):\n%2")
-                               .arg(QDir::toNativeSeparators(m_libraryPath), library.errorString()));
+        m_failure->setText(QStringLiteral("Не удалось загрузить встроенный браузер ") + error);
         m_failure->show();
         return false;
     }
