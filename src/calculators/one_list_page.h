@@ -39,7 +39,7 @@ struct OneListBehaviour {
     const char* placeholderResult = nullptr;  // the result for the placeholder item, when not noChoiceText
 };
 
-class OneListPage : public ui::TabcPage, public HoverText {
+class OneListPage : public ui::TabcPage {
     Q_OBJECT
 public:
     OneListPage(Shell& shell, QWidget* parent, const OneListNames& names, std::span<const ui::ControlDef> controls,

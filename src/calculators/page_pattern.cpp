@@ -26,17 +26,11 @@ QStringList labels(std::span<const char* const> texts)
 
 QString currentCalculation(const QString& product) { return QStringLiteral("Текущий расчет: ") + product; }
 
-void announce(Shell& shell, const HoverText& page, bool enableReportButton)
+void announce(Shell& shell, const ui::TabcPage& page, bool enableReportButton)
 {
     if (enableReportButton)
         shell.setReportButtonEnabled(true);
     shell.setStatusText(page.hoverText());
-}
-
-QString hoverTextOf(const QWidget* page)
-{
-    const auto* text = dynamic_cast<const HoverText*>(page);
-    return text ? text->hoverText() : QString();
 }
 
 void setModeCaptions(int mode, std::initializer_list<ModeCaption> captions)

@@ -28,24 +28,12 @@ inline constexpr const char* kNoChoice = "Нет выбора";
 QStringList sizeItems(const char* placeholder, std::span<const Factor> rows);
 QStringList labels(std::span<const char* const> texts);
 
-// A page's hover text, "Текущий расчет: " + product (and the choice some pages
-// add), kept in one place: the page's hover writes it into panel 0 and the
-// report leads its block with it.
-class HoverText {
-public:
-    virtual ~HoverText() = default;
-    virtual QString hoverText() const = 0;
-};
-
-// "Текущий расчет: " + product.
+// "Текущий расчет: " + product: the hover text of most pages.
 QString currentCalculation(const QString& product);
 
 // Hover: panel 0 := the page's hover text; most pages enable the hidden report
 // button first.
-void announce(Shell& shell, const HoverText& page, bool enableReportButton = true);
-
-// The hover text of a page; empty for a page without one.
-QString hoverTextOf(const QWidget* page);
+void announce(Shell& shell, const ui::TabcPage& page, bool enableReportButton = true);
 
 // A caption that a mode switch sets: its text in mode 0 and in mode 1.
 struct ModeCaption {

@@ -1,7 +1,6 @@
 #include "report/report_blocks.h"
 
 #include "ui/controls.h"
-#include "calculators/page_pattern.h"
 #include "ui/form.h"
 
 #include <QRegularExpression>
@@ -310,7 +309,9 @@ QString partText(const Part& part, const QWidget* page)
     switch (part.kind) {
     case PartKind::Panel0:
         // What the page's hover writes into panel 0, whatever the panel shows now.
-        return calc::hoverTextOf(page);
+        if (const auto* calculator = qobject_cast<const ui::TabcPage*>(page))
+            return calculator->hoverText();
+        return {};
     case PartKind::Fixed:
         return part.text;
     case PartKind::Control:

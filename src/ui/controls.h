@@ -206,6 +206,10 @@ public:
     Handler OnMouseMove;
     int tag = 0;
 
+    // The text the page's hover writes into status panel 0 and the report
+    // leads its block with; empty for a page without one.
+    virtual QString hoverText() const { return {}; }
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };

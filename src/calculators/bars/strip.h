@@ -11,7 +11,7 @@ struct StripWidth {
     int thicknesses;
 };
 
-class Page8 : public ui::TabcPage, public HoverText {
+class Page8 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page8(Shell& shell, QWidget* parent);

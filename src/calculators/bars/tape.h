@@ -13,7 +13,7 @@ struct TapeWidth {
     std::span<const Factor> cells;
 };
 
-class Page39 : public ui::TabcPage, public HoverText {
+class Page39 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page39(Shell& shell, QWidget* parent);

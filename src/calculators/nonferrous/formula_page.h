@@ -80,7 +80,7 @@ struct FormulaData {
 // The controls of a formula page, laid out, with `extra` controls after them.
 std::vector<ui::ControlDef> formulaControls(const FormulaData& data, std::span<const ui::ControlDef> extra = {});
 
-class FormulaPage : public ui::TabcPage, public HoverText {
+class FormulaPage : public ui::TabcPage {
     Q_OBJECT
 public:
     FormulaPage(Shell& shell, QWidget* parent, const FormulaData& data, std::span<const ui::ControlDef> extra = {});

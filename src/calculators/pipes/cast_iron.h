@@ -5,7 +5,7 @@
 
 namespace calc {
 
-class Page38 : public ui::TabcPage, public HoverText {
+class Page38 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page38(Shell& shell, QWidget* parent);

@@ -5,7 +5,7 @@
 
 namespace calc {
 
-class Page42 : public ui::TabcPage, public HoverText {
+class Page42 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page42(Shell& shell, QWidget* parent);

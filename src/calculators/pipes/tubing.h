@@ -5,7 +5,7 @@
 
 namespace calc {
 
-class Page62 : public ui::TabcPage, public HoverText {
+class Page62 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page62(Shell& shell, QWidget* parent);

@@ -5,7 +5,7 @@
 
 namespace calc {
 
-class Page34 : public ui::TabcPage, public HoverText {
+class Page34 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page34(Shell& shell, QWidget* parent);

@@ -25,7 +25,7 @@ struct WeldedNames {
     const char* keepBox; // nullptr: the page has none
 };
 
-class WeldedPipePage : public ui::TabcPage, public HoverText {
+class WeldedPipePage : public ui::TabcPage {
     Q_OBJECT
 public:
     WeldedPipePage(Shell& shell, QWidget* parent, const WeldedNames& names, std::span<const ui::ControlDef> controls,

@@ -40,7 +40,7 @@ struct AngleNames {
 // What the three pages share: layout, hover, mode switch, clear, the chosen
 // cell and the rebuild of the thickness list. The width handler and the
 // compute are each page's own.
-class AnglePage : public ui::TabcPage, public HoverText {
+class AnglePage : public ui::TabcPage {
     Q_OBJECT
 public:
     AnglePage(Shell& shell, QWidget* parent, const AngleNames& names, std::span<const AngleWidth> widths,

@@ -5,7 +5,7 @@
 
 namespace calc {
 
-class Page3 : public ui::TabcPage, public HoverText {
+class Page3 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page3(Shell& shell, QWidget* parent);

@@ -19,7 +19,7 @@ public:
 
 // Steel balls: mass from a count, count from mass; results with four
 // significant digits.
-class Page6 : public ui::TabcPage, public HoverText {
+class Page6 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page6(Shell& shell, QWidget* parent);

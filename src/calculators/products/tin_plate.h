@@ -16,7 +16,7 @@ struct TinSheet {
 extern const char* const kTinThicknesses[7];
 extern const TinSheet kTinSheets[21];
 
-class Page27 : public ui::TabcPage, public HoverText {
+class Page27 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page27(Shell& shell, QWidget* parent);

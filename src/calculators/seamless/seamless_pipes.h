@@ -6,7 +6,7 @@
 
 namespace calc {
 
-class Page35 : public ui::TabcPage, public HoverText {
+class Page35 : public ui::TabcPage {
     Q_OBJECT
 public:
     Page35(Shell& shell, QWidget* parent);
