@@ -201,12 +201,8 @@ TAboutBox::TAboutBox(QWidget* parent)
 void TAboutBox::showModal(QWidget* owner)
 {
     ui::ownWindow(this, owner);
-    // Already open and waiting: a second exec() would only fail.
-    if (isVisible()) {
-        raise();
-        activateWindow();
+    if (ui::bringForwardIfOpen(this))
         return;
-    }
     exec();
 }
 

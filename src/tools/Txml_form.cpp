@@ -59,12 +59,8 @@ void Txml_form::setVisible(bool visible)
 
 void Txml_form::showModal(QWidget* owner)
 {
-    // Already open and waiting: a second exec() would only fail.
-    if (isVisible()) {
-        raise();
-        activateWindow();
+    if (ui::bringForwardIfOpen(this))
         return;
-    }
     // The browser goes in before the window shows: added to a shown window it
     // makes Qt re-create the window, which then leaves the other windows
     // open to the user while exec() still waits.

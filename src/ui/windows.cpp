@@ -64,4 +64,13 @@ void ownWindow(QWidget* window, QWidget* owner)
     ownership->apply();
 }
 
+bool bringForwardIfOpen(QWidget* window)
+{
+    if (!window->isVisible())
+        return false;
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 }  // namespace ui

@@ -12,4 +12,8 @@ namespace ui {
 // such as the embedded browser, makes Qt do that).
 void ownWindow(QWidget* window, QWidget* owner);
 
+// A modal window already open and waiting is raised and activated instead of
+// being run a second time (a second exec() would only fail); true then.
+bool bringForwardIfOpen(QWidget* window);
+
 }  // namespace ui
