@@ -9,6 +9,7 @@
 #include "ui/dispatch.h"
 #include "ui/style.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -88,6 +89,19 @@ void Program::start()
 
     m_form5->centre();
     m_form5->show();
+}
+
+int run(int& argc, char** argv, const std::function<void()>& beforeLoop)
+{
+    startEarlyWork();
+    // The branches browser (Qt WebEngine, loaded on demand) needs shared GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    Program program;
+    program.start();
+    if (beforeLoop)
+        beforeLoop();
+    return QApplication::exec();
 }
 
 }  // namespace app

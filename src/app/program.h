@@ -1,6 +1,7 @@
 #pragma once
 // Program start: the four windows, created in order, the main window shown.
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TForm5;
@@ -41,5 +42,9 @@ private:
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<Txml_form> m_xmlForm;
 };
+
+// The whole program: the early work, the application, the four windows, then
+// the event loop; `beforeLoop` runs just before the loop starts.
+int run(int& argc, char** argv, const std::function<void()>& beforeLoop = {});
 
 }  // namespace app
