@@ -7,6 +7,7 @@ packages=(
   libjpeg-dev libfontconfig-dev libgtest-dev
   fonts-dejavu fonts-liberation
   qt6-translations-l10n locales
+  desktop-file-utils  # the tests check the shortcut entries with desktop-file-validate
 )
 missing=()
 for p in "${packages[@]}"; do

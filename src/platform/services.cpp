@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QMessageBox>
@@ -164,12 +165,23 @@ std::unique_ptr<Printer> RealServices::choosePrinter(QWidget* parent)
 
 bool RealServices::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
+QString homeFolderFrom(const QByteArray& variable)
+{
+    // Bytes that are not UTF-8 would be read as another folder's name.
+    const QString home = QFile::decodeName(variable);
+    if (!variable.startsWith('/') || QFile::encodeName(home) != variable || !QFileInfo(home).isDir())
+        return QString();
+    return QDir::cleanPath(home);
+}
+
 QString RealServices::shellFolder(ShellFolder folder)
 {
     const auto location = folder == ShellFolder::Desktop ? QStandardPaths::DesktopLocation
                                                          : QStandardPaths::ApplicationsLocation;
     return QStandardPaths::writableLocation(location);
 }
+
+QString RealServices::homeFolder() { return homeFolderFrom(qgetenv("HOME")); }
 
 ConnectionState RealServices::connectionState()
 {

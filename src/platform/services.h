@@ -57,6 +57,9 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
     // Empty when the folder is unknown.
     virtual QString shellFolder(ShellFolder folder) = 0;
+    // The user's home folder, in which missing shell folders may be made;
+    // empty when there is none (see homeFolderFrom).
+    virtual QString homeFolder() = 0;
     virtual ConnectionState connectionState() = 0;
     // Whether the desktop shows a system tray now.
     virtual bool systemTrayAvailable() = 0;
@@ -64,6 +67,10 @@ public:
     // Full path of the running program file.
     virtual QString programPath() = 0;
 };
+
+// The home folder the bytes of HOME name: empty when they are empty, not an
+// absolute path, not UTF-8 or name no existing folder.
+QString homeFolderFrom(const QByteArray& variable);
 
 // The installed services; real ones unless a test installed others.
 Services& services();
@@ -78,6 +85,7 @@ public:
     std::unique_ptr<Printer> choosePrinter(QWidget* parent) override;
     bool openUrl(const QUrl& url) override;
     QString shellFolder(ShellFolder folder) override;
+    QString homeFolder() override;
     ConnectionState connectionState() override;
     bool systemTrayAvailable() override;
     QDateTime now() override;

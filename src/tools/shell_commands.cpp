@@ -6,8 +6,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QUrl>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tools {
 
@@ -35,8 +39,10 @@ QString quoteExecArgument(const QString& argument)
     return quoted + u'"';
 }
 
-// A string value of the entry file: backslashes and control characters escaped.
-QString escapeValue(const QString& value)
+// A string value of the entry file: backslashes, line breaks, tabs and a
+// leading space escaped; none when the value holds another control
+// character, which an entry cannot carry.
+std::optional<QString> escapeValue(const QString& value)
 {
     QString escaped;
     for (const QChar c : value) {
@@ -53,7 +59,12 @@ QString escapeValue(const QString& value)
         case u'\t':
             escaped += QStringLiteral("\\t");
             break;
+        case u' ':
+            escaped += escaped.isEmpty() ? QStringLiteral("\\s") : QStringLiteral(" ");
+            break;
         default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return std::nullopt;
             escaped += c;
         }
     }
@@ -63,9 +74,8 @@ QString escapeValue(const QString& value)
 // Makes `path` and its missing parents with permissions 0700.
 bool makeFolder(const QString& path)
 {
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QStringList missing;
-    for (QString p = absolute; !QFileInfo::exists(p); p = QFileInfo(p).path()) {
+    for (QString p = path; !QFileInfo::exists(p); p = QFileInfo(p).path()) {
         missing.prepend(p);
         if (QFileInfo(p).path() == p)
             break;
@@ -74,22 +84,79 @@ bool makeFolder(const QString& path)
     for (const QString& p : missing)
         if (!QDir().mkdir(p, ownerOnly))
             return false;
-    return QFileInfo(absolute).isDir();
+    return QFileInfo(path).isDir();
 }
 
-// Target := the program's full path; the link goes into the named folder.
+// Whether the clean absolute `path` lies below the folder `home`.
+bool isInside(const QString& path, const QString& home)
+{
+    return path != home && path.startsWith(home.endsWith(u'/') ? home : home + u'/');
+}
+
+// Writes `data` to a new file beside `path` and renames it over `path`, so
+// whatever stood there, a link included, is replaced and never written
+// through. The file gets the default mode plus execute permission for all.
+// Returns the system's reason on failure, else an empty text.
+QString replaceFile(const QString& path, const QByteArray& data)
+{
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName() + u'.'
+            + QString::number(QRandomGenerator::global()->generate(), 36));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return qt_error_string(errno);
+    }
+    if (fd < 0)
+        return qt_error_string(EEXIST);
+    const auto fail = [&] {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.constData());
+        return qt_error_string(error);
+    };
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n == 0)
+            errno = EIO;
+        if (errno != EINTR)
+            return fail();
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || ::fchmod(fd, (status.st_mode & 07777) | 0111) != 0 || ::fsync(fd) != 0)
+        return fail();
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 || ::rename(temporary.constData(), target.constData()) != 0)
+        return fail();
+    return QString();
+}
+
+// Target := the program's full path; the link goes into the named folder,
+// which may be made only inside the user's home folder.
 void createShortcut(platform::ShellFolder folder, const QString& folderTitle, const QString& fileName)
 {
     const QString programPath = platform::services().programPath();
     const QString target = QDir::cleanPath(QFileInfo(programPath).absoluteFilePath());
-    const QString folderPath = platform::services().shellFolder(folder);
-    if (folderPath.isEmpty()) {
+    const QString home = platform::services().homeFolder();
+    const QString folderPath = QDir::cleanPath(platform::services().shellFolder(folder));
+    // The shell folders are named after the home folder: without one they
+    // are unknown.
+    if (home.isEmpty() || !QDir::isAbsolutePath(folderPath)) {
         reportFailure(QStringLiteral("Ярлык не создан: не найдена папка \"%1\".").arg(folderTitle));
         return;
     }
     // A new account has no applications folder yet: it is made, as the
     // freedesktop rules ask, readable by its owner only.
-    if (!QFileInfo(folderPath).isDir() && !makeFolder(folderPath)) {
+    if (!QFileInfo(folderPath).isDir() && !(isInside(folderPath, home) && makeFolder(folderPath))) {
         reportFailure(QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).")
                           .arg(folderTitle, QDir::toNativeSeparators(folderPath)));
         return;
@@ -104,18 +171,22 @@ QByteArray encoded(const QString& piece)
 
 } // namespace
 
-QString desktopEntryText(const QString& targetPath, const QString& description, const QString& arguments)
+std::optional<QString> desktopEntryText(const QString& targetPath, const QString& description, const QString& arguments)
 {
     QString exec = quoteExecArgument(targetPath);
     if (!arguments.isEmpty())
         exec += u' ' + arguments;
+    const std::optional<QString> name = escapeValue(description);
+    const std::optional<QString> command = escapeValue(exec);
+    if (!name || !command)
+        return std::nullopt;
     QString text;
     text += QStringLiteral("[Desktop Entry]\n");
     text += QStringLiteral("Type=Application\n");
     text += QStringLiteral("Version=1.0\n");
-    text += QStringLiteral("Name=") + escapeValue(description) + u'\n';
-    text += QStringLiteral("Comment=") + escapeValue(description) + u'\n';
-    text += QStringLiteral("Exec=") + escapeValue(exec) + u'\n';
+    text += QStringLiteral("Name=") + *name + u'\n';
+    text += QStringLiteral("Comment=") + *name + u'\n';
+    text += QStringLiteral("Exec=") + *command + u'\n';
     text += QStringLiteral("Terminal=false\n");
     return text;
 }
@@ -129,20 +200,14 @@ bool CreateShellLink(
                           .arg(QFileInfo(linkPath).fileName(), folder, reason));
         return false;
     };
-
-    // Written beside the old entry and renamed over it, so a failed write
-    // leaves the old one intact.
-    QSaveFile file(linkPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    file.write(desktopEntryText(targetPath, description, arguments).toUtf8());
-    if (!file.commit())
-        return fail(file.errorString());
-
-    const auto executable
-        = QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    if (!QFile::setPermissions(linkPath, QFile::permissions(linkPath) | executable))
-        return fail(QStringLiteral("не удалось сделать файл исполняемым"));
+    // The description is the program's own text: only the path can hold
+    // what an entry cannot carry.
+    const std::optional<QString> text = desktopEntryText(targetPath, description, arguments);
+    if (!text)
+        return fail(QStringLiteral("путь к программе содержит управляющие символы"));
+    const QString reason = replaceFile(linkPath, text->toUtf8());
+    if (!reason.isEmpty())
+        return fail(reason);
     return true;
 }
 

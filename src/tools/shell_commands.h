@@ -2,6 +2,7 @@
 // Shortcuts, the recommendation mail and the product's web page.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -16,13 +17,16 @@ void sendRecommendationMail();
 void openProductPage();
 
 // Writes a desktop entry `linkPath` that starts `targetPath`, replacing an
-// older one, and marks it executable. On failure shows the error box naming
-// the file and the reason, and returns false.
+// older one (a link standing there is replaced, never written through), and
+// marks it executable. On failure shows the error box naming the file and the
+// reason, writes nothing and returns false.
 bool CreateShellLink(
     const QString& targetPath, const QString& linkPath, const QString& description, const QString& arguments);
 
-// The text of a desktop entry starting `targetPath` with `arguments`.
-QString desktopEntryText(const QString& targetPath, const QString& description, const QString& arguments);
+// The text of a desktop entry starting `targetPath` with `arguments`; none
+// when a value holds a control character an entry cannot carry.
+std::optional<QString> desktopEntryText(
+    const QString& targetPath, const QString& description, const QString& arguments);
 
 // The recommendation mail as one fully percent-encoded mailto: address.
 QByteArray recommendationMailAddress();

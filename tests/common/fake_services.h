@@ -2,6 +2,8 @@
 // Recording stand-ins for everything outside the program.
 #include "platform/services.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <functional>
 #include <ostream>
@@ -45,6 +47,8 @@ public:
     bool openUrlResult = true;
     QString desktopFolder;
     QString startMenuFolder;
+    // The bytes of HOME; the temporary folder, where tests make their folders.
+    QByteArray homeVariable = QFile::encodeName(QDir::tempPath());
     platform::ConnectionState connection;
     QDateTime clock = QDateTime(QDate(2026, 12, 14), QTime(10, 30, 15));
     QString program = QStringLiteral("/opt/vmr/Vmr_tk5");
@@ -54,6 +58,7 @@ public:
     std::unique_ptr<platform::Printer> choosePrinter(QWidget* parent) override;
     bool openUrl(const QUrl& url) override;
     QString shellFolder(platform::ShellFolder folder) override;
+    QString homeFolder() override { return platform::homeFolderFrom(homeVariable); }
     platform::ConnectionState connectionState() override { return connection; }
     bool trayAvailable = true;
     bool systemTrayAvailable() override { return trayAvailable; }

@@ -5,9 +5,15 @@
 #include "ui/dispatch.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testing_support::fakes;
 
@@ -122,11 +128,60 @@ TEST(Shortcuts, ExecQuotesEveryReservedCharacter)
         { "/opt/back\\slash/Vmr_tk5", R"("/opt/back\\\\slash/Vmr_tk5")" },
         { "/opt/100%/Vmr_tk5", R"("/opt/100%%/Vmr_tk5")" },
         { "/opt/`x`/Vmr_tk5", R"("/opt/\\`x\\`/Vmr_tk5")" },
+        { "/opt/a\nb\tc\rd/Vmr_tk5", R"("/opt/a\nb\tc\rd/Vmr_tk5")" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        EXPECT_EQ(tools::desktopEntryText(QString::fromUtf8(c.program), "ВМР-Торвенк 5", QString()),
+        EXPECT_EQ(tools::desktopEntryText(QString::fromUtf8(c.program), "ВМР-Торвенк 5", QString()).value_or("<none>"),
             entryFor(QString::fromUtf8(c.exec)));
+    }
+}
+
+// Whatever the program's path holds, the entry passes the freedesktop
+// validator, or, for control characters an entry cannot carry, nothing is
+// written and the failure is reported.
+TEST(Shortcuts, OddProgramPathsGiveValidEntriesOrNone)
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    const char* const valid[] = {
+        "/opt/a b/Vmr_tk5",
+        "/opt/line\nbreak/tab\there/cr\rx/Vmr_tk5",
+        "/opt/\"q\" `b` $HOME \\n \\/Vmr_tk5",
+        "/opt/100% %f %%/Vmr_tk5",
+        "/opt/Программы/Vmr_tk5",
+        "/opt/ lead/it's;a=b#c&d|e<f>g*h?i(j)~k/Vmr_tk5",
+    };
+    QTemporaryDir menu;
+    fakes().startMenuFolder = menu.path();
+    const QString entry = menu.filePath("ВМР-Торвенк 5.desktop");
+    for (const char* path : valid) {
+        SCOPED_TRACE(path);
+        fakes().program = QString::fromUtf8(path);
+        tools::createMenuShortcut(nullptr);
+        EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start(validator, { entry });
+        ASSERT_TRUE(check.waitForFinished(30000));
+        EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString() << readAll(entry).toStdString();
+    }
+
+    const char* const invalid[] = { "/opt/a\vb/Vmr_tk5", "/opt/a\fb/Vmr_tk5", "/opt/a\x01b/Vmr_tk5",
+        "/opt/a\177b/Vmr_tk5", "/opt/\x1b[1m/Vmr_tk5" };
+    QTemporaryDir empty;
+    fakes().startMenuFolder = empty.path();
+    for (const char* path : invalid) {
+        SCOPED_TRACE(QByteArray(path).toHex().toStdString());
+        fakes().boxes.clear();
+        fakes().program = QString::fromUtf8(path);
+        tools::createMenuShortcut(nullptr);
+        EXPECT_EQ(fakes().errorTexts(),
+            QStringList { QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": "
+                                         "путь к программе содержит управляющие символы")
+                              .arg(empty.path()) });
+        EXPECT_TRUE(QDir(empty.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 }
 
@@ -221,6 +276,112 @@ TEST(Shortcuts, MissingFoldersAreMadeForTheOwnerOnly)
         SCOPED_TRACE(made.toStdString());
         EXPECT_EQ(QFile::permissions(made) & 0x7777, ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser
                                                           | QFileDevice::ExeUser);
+    }
+}
+
+// An entry that stands as a link is replaced by a file of its own: whatever
+// the link points to is left as it was. A folder that is a link is written
+// into.
+TEST(Shortcuts, LinksAreReplacedNeverWrittenThrough)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString file = temp.filePath("kept.txt");
+    {
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+    }
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(file, mode));
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("folder")));
+    const QString missing = temp.filePath("missing");
+
+    const QString targets[] = { file, missing, temp.filePath("folder") };
+    for (const QString& pointsTo : targets) {
+        SCOPED_TRACE(pointsTo.toStdString());
+        QTemporaryDir desktop;
+        fakes().desktopFolder = desktop.path();
+        const QString entry = desktop.filePath("Vmr_tk.desktop");
+        ASSERT_TRUE(QFile::link(pointsTo, entry));
+        tools::createDesktopShortcut(nullptr);
+        EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+        EXPECT_FALSE(QFileInfo(entry).isSymLink());
+        EXPECT_EQ(readAll(entry), entryFor("\"/opt/vmr/Vmr_tk5\""));
+        EXPECT_TRUE(isExecutable(entry));
+        EXPECT_EQ(QDir(desktop.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList { "Vmr_tk.desktop" });
+    }
+    EXPECT_EQ(readAll(file), "kept");
+    EXPECT_EQ(QFile::permissions(file), mode);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(QDir(temp.filePath("folder")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // The desktop folder itself is a link to a folder elsewhere.
+    const QString linkedFolder = temp.filePath("Desktop");
+    ASSERT_TRUE(QFile::link(temp.filePath("folder"), linkedFolder));
+    fakes().desktopFolder = linkedFolder;
+    tools::createDesktopShortcut(nullptr);
+    EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+    EXPECT_TRUE(QFileInfo(linkedFolder).isSymLink());
+    EXPECT_EQ(readAll(temp.filePath("folder/Vmr_tk.desktop")), entryFor("\"/opt/vmr/Vmr_tk5\""));
+}
+
+// Without a usable home folder nothing is written or made; a missing shell
+// folder is made only inside the home folder.
+TEST(Shortcuts, FoldersAreMadeOnlyInsideAnExistingHome)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray base = QFile::encodeName(temp.path());
+    // A home whose name is not UTF-8: read as text it names another folder.
+    const QByteArray latin1Home = base + "/d\xf6rte";
+    ASSERT_EQ(::mkdir(latin1Home.constData(), 0700), 0);
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    const auto removeLatin1Home = qScopeGuard([&] { ::rmdir(latin1Home.constData()); });
+    const QString plainFile = temp.filePath("file");
+    ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
+    const QString home = temp.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QFile::link(temp.filePath("nowhere"), home + "/Desktop"));
+
+    const QString notFound = QStringLiteral("Ярлык не создан: не найдена папка \"Рабочий стол\".");
+    const QString notMade = QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1).");
+    struct Case {
+        const char* what;
+        QByteArray homeVariable;
+        QString desktop; // as the system names it
+        QString message;
+    };
+    const Case cases[] = {
+        { "not UTF-8", latin1Home, QFile::decodeName(latin1Home) + "/Desktop", notFound },
+        { "missing", QByteArray(), temp.filePath("Desktop"), notFound },
+        { "empty", "", temp.filePath("Desktop"), notFound },
+        { "relative", "home", temp.filePath("home/Desktop"), notFound },
+        { "a file", QFile::encodeName(plainFile), plainFile + "/Desktop", notFound },
+        { "not there", base + "/gone", temp.filePath("gone/Desktop"), notFound },
+        { "folder outside the home", QFile::encodeName(home), temp.filePath("other/Desktop"),
+            notMade.arg(temp.filePath("other/Desktop")) },
+        { "folder is a broken link", QFile::encodeName(home), home + "/Desktop", notMade.arg(home + "/Desktop") },
+    };
+    const auto everything = [&] {
+        QStringList all;
+        for (QDirIterator it(temp.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                 QDirIterator::Subdirectories);
+             it.hasNext();)
+            all << it.next();
+        all.sort();
+        return all;
+    };
+    const QStringList before = everything();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes().boxes.clear();
+        fakes().homeVariable = c.homeVariable;
+        fakes().desktopFolder = c.desktop;
+        tools::createDesktopShortcut(nullptr);
+        EXPECT_EQ(fakes().errorTexts(), QStringList { c.message });
+        EXPECT_EQ(everything(), before);
     }
 }
 
