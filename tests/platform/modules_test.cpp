@@ -1,6 +1,7 @@
 // Printing and the connection state come from modules loaded when first
 // needed: the real modules print and answer, a missing one never crashes.
 #include "common/fake_services.h"
+#include "platform/addresses.h"
 #include "platform/modules.h"
 #include "report/TForm2.h"
 #include "tools/Txml_form.h"
@@ -96,18 +97,48 @@ TEST(PrintModule, DrawsEveryLineAndStartsANewPageWhenOneIsFull)
     }
 }
 
-TEST(NetworkModule, AnswersAConnectionStateTheBranchesWindowCanRead)
+TEST(NetworkModule, TheBranchesWindowReadsTheMediumTheModuleAnswers)
 {
+    // The real module loads and has its entry point.
+    const QDir built(platform::moduleFolder());
+    QString error;
+    const auto real = platform::resolveEntries(built.filePath(QString::fromUtf8(platform::kNetworkModule)),
+                                               { "vmr_connection_medium" }, error);
+    EXPECT_EQ(real.size(), 1) << error.toStdString();
+
+    // A stand-in module answers the medium set here, whatever this machine's link.
+    const QString standin = built.filePath(QStringLiteral("standin"));
+    QLibrary library(QDir(standin).filePath(QStringLiteral("libvmr_network.so")));
+    const auto setMedium = reinterpret_cast<void (*)(int)>(library.resolve("vmr_standin_set_medium"));
+    ASSERT_TRUE(setMedium) << library.errorString().toStdString();
+    ModuleFolder folder(standin);
     ModuleServices services;
-    const platform::ConnectionState state = platform::services().connectionState();
-    // Whatever this machine's link: no connection reads no flags, a
-    // connection exactly one of modem or local network.
-    if (state.connected)
-        EXPECT_TRUE(state.flags == 0x01 || state.flags == 0x02) << state.flags;
-    else
-        EXPECT_EQ(state.flags, 0u);
-    QString kind;
-    EXPECT_EQ(Txml_form::GetConnectionKind(kind), state.connected);
+    services.program = QStringLiteral("/opt/vmr/Vmr_tk5");
+    struct Case {
+        int medium;
+        bool connected;
+        quint32 flags;
+        const char* kind;
+        bool webPage;
+    };
+    const Case cases[] = {
+        { 0, false, 0x00, "", false },
+        { 1, true, 0x01, "Modem", true },
+        { 2, true, 0x02, "LAN", false },
+    };
+    const QUrl webPage(QString::fromUtf8(app::addresses::branchesPageAddress));
+    const QUrl localFile = QUrl::fromLocalFile(QStringLiteral("/opt/vmr/news/data.xml"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.medium);
+        setMedium(c.medium);
+        const platform::ConnectionState state = platform::services().connectionState();
+        EXPECT_EQ(state.connected, c.connected);
+        EXPECT_EQ(state.flags, c.flags);
+        QString kind = QStringLiteral("stale");
+        EXPECT_EQ(Txml_form::GetConnectionKind(kind), c.connected);
+        EXPECT_EQ(kind, QString::fromUtf8(c.kind));
+        EXPECT_EQ(Txml_form::branchesAddress(), c.webPage ? webPage : localFile);
+    }
 }
 
 TEST(MissingModules, PrintingShowsAnErrorBoxAndTheConnectionReadsAsNone)
