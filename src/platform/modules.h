@@ -39,9 +39,15 @@ QString moduleFolder();
 // Sets the folder (empty: the program's folder again); returns the previous setting.
 QString setModuleFolder(const QString& folder);
 
-// Loads the library at `path` (its name without the ending) when first asked
-// and resolves the named entry points in order; empty when the library or any
-// entry is missing, with "(file):\nreason" in `error`.
+// Loads the module named by `path` (folder and name without "lib" and the
+// ending: the file lib<name>.so) when first asked and resolves the named entry
+// points in order; empty when the file is missing or damaged or an entry is
+// missing, with "(file):\nreason" in `error`.
 QList<QFunctionPointer> resolveEntries(const QString& path, std::initializer_list<const char*> names, QString& error);
+
+// Why the system loader must not be given `file`: a folder or other
+// non-file, not a library for this machine, or shorter than its headers say.
+// Empty when it looks sound or cannot be opened (the loader then says why).
+QString damagedModuleReason(const QString& file);
 
 }  // namespace platform

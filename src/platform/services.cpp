@@ -6,13 +6,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <dlfcn.h>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -95,14 +96,28 @@ QString setModuleFolder(const QString& folder)
 
 QList<QFunctionPointer> resolveEntries(const QString& path, std::initializer_list<const char*> names, QString& error)
 {
-    QLibrary library(path);
+    const QFileInfo named(path);
+    const QString file = QDir(named.path()).filePath(QStringLiteral("lib%1.so").arg(named.fileName()));
+    const auto fail = [&](const QString& reason) {
+        error = QStringLiteral("(%1):\n%2").arg(QDir::toNativeSeparators(file), reason);
+        return QList<QFunctionPointer>();
+    };
+    if (const QString damage = damagedModuleReason(file); !damage.isEmpty())
+        return fail(damage);
+    // The system loader itself, given the one file checked: QLibrary would try
+    // other names first (a "haswell/" subfolder), files never checked. The
+    // module stays loaded; every symbol it needs is bound now, so a missing
+    // one fails here rather than ending the process at its first call.
+    void* module = ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* reason = ::dlerror();
+        return fail(reason ? QString::fromLocal8Bit(reason) : QStringLiteral("Модуль не загружен."));
+    }
     QList<QFunctionPointer> entries;
     for (const char* name : names) {
-        entries << library.resolve(name);
-        if (!entries.last()) {
-            error = QStringLiteral("(%1):\n%2").arg(QDir::toNativeSeparators(library.fileName()), library.errorString());
-            return {};
-        }
+        entries << reinterpret_cast<QFunctionPointer>(::dlsym(module, name));
+        if (!entries.last())
+            return fail(QStringLiteral("В модуле нет точки входа \"%1\".").arg(QString::fromUtf8(name)));
     }
     return entries;
 }

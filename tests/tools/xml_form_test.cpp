@@ -1,9 +1,14 @@
-// The branch-offices window: connection kinds and the address each one opens.
+// The branch-offices window: connection kinds, the address each one opens and
+// the note in place of the page when the browser library cannot be loaded.
 #include "platform/addresses.h"
 #include "common/fake_services.h"
+#include "platform/modules.h"
 #include "tools/Txml_form.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using testing_support::fakes;
@@ -74,7 +79,9 @@ TEST(BranchesBrowser, EachShowingDecidesAnewAndAMissingBrowserIsReported)
     EXPECT_EQ(form.lastAddress(), QUrl(QString::fromUtf8(app::addresses::branchesPageAddress)));
     ASSERT_NE(form.failureLabel(), nullptr);
     EXPECT_TRUE(form.failureLabel()->isVisible());
-    EXPECT_TRUE(form.failureLabel()->text().contains("/nonexistent/vmr_browser"));
+    EXPECT_EQ(form.failureLabel()->text(),
+              "Не удалось загрузить встроенный браузер (/nonexistent/libvmr_browser.so):\n"
+              "/nonexistent/libvmr_browser.so: cannot open shared object file: No such file or directory");
     EXPECT_EQ(form.browser(), nullptr);
     form.hide();
 
@@ -83,4 +90,42 @@ TEST(BranchesBrowser, EachShowingDecidesAnewAndAMissingBrowserIsReported)
     EXPECT_EQ(form.lastAddress(), QUrl::fromLocalFile(QStringLiteral("/opt/vmr/news/data.xml")));
     EXPECT_TRUE(fakes().boxes.isEmpty());
     form.hide();
+}
+
+TEST(BranchesBrowser, ADamagedLibraryOrOneWithoutTheEntryPointIsReportedInPlaceOfThePage)
+{
+    QFile printModule(QDir(platform::moduleFolder()).filePath(QStringLiteral("libvmr_print.so")));
+    ASSERT_TRUE(printModule.open(QIODevice::ReadOnly));
+    const QByteArray sound = printModule.readAll();
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    };
+    // The print module: a sound library without the browser's entry points;
+    // its section table closes the file.
+    const Case cases[] = {
+        { "cut", sound.left(4096),
+          QStringLiteral("Файл поврежден: он короче, чем требуют его заголовки (длина 4096, нужно не меньше %1).")
+              .arg(sound.size()) },
+        { "no entry point", sound, QStringLiteral("В модуле нет точки входа \"vmr_create_browser\".") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        QFile library(folder.filePath(QStringLiteral("libvmr_browser.so")));
+        ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+        library.write(c.bytes);
+        library.close();
+
+        Txml_form form;
+        form.setBrowserLibraryPath(folder.filePath(QStringLiteral("vmr_browser")));
+        form.show();
+        ASSERT_NE(form.failureLabel(), nullptr);
+        EXPECT_TRUE(form.failureLabel()->isVisible());
+        const QString text = QStringLiteral("Не удалось загрузить встроенный браузер (%1):\n%2");
+        EXPECT_EQ(form.failureLabel()->text(), text.arg(library.fileName(), c.reason));
+        EXPECT_EQ(form.browser(), nullptr);
+        EXPECT_TRUE(fakes().boxes.isEmpty());
+    }
 }
