@@ -29,6 +29,8 @@ FakeServices& fakes() { return *g_fakes; }
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // As the program does, for the branches window's browser.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vmr_tk5"));
     ::testing::InitGoogleTest(&argc, argv);
