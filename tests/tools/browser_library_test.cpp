@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using testing_support::fakes;
@@ -101,7 +101,8 @@ TEST(BrowserLibrary, ShowsTheLocalBranchesPageAndClosesCleanly)
     QTest::mouseClick(main->BtnDelete, Qt::LeftButton);
 
     EXPECT_TRUE(open);
-    ASSERT_NE(branches->browser(), nullptr) << (branches->failureLabel() ? branches->failureLabel()->text().toStdString() : "");
+    ASSERT_NE(branches->browser(), nullptr)
+        << (branches->failureLabel() ? branches->failureLabel()->text().toStdString() : "");
     EXPECT_EQ(branches->lastAddress(), QUrl::fromLocalFile(folder.filePath(QStringLiteral("news/data.xml"))));
     EXPECT_EQ(shown.viewName, QStringLiteral("WebBrowser1"));
     EXPECT_EQ(shown.title, QStringLiteral("Филиалы"));
