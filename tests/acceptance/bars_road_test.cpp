@@ -152,6 +152,11 @@ TEST_F(BarsRoad, SteelTapeWidthThicknessExampleAndReport)
     open("abcButtonList9", "Лента стальная горячекатанная ", 39);
     app.hoverActivePage();
     EXPECT_EQ(app.panel0(), s("Текущий расчет: Лента стальная горячекатанная ГОСТ 6009-74"));
+    // The example's hint reaches panel 0; back on the page, its own line returns.
+    AppFixture::moveMouse(c<ui::TLabel>("Label244"));
+    EXPECT_EQ(app.panel0(), s("Расшифровать обозначения"));
+    app.hoverActivePage();
+    EXPECT_EQ(app.panel0(), s("Текущий расчет: Лента стальная горячекатанная ГОСТ 6009-74"));
     press("Button78");
     EXPECT_EQ(text("Edit76"), QString());
     EXPECT_EQ(fakes().boxes.size(), 0);

@@ -183,7 +183,7 @@ TEST(MessageBoxes, ShowTheirTextAsPlainText)
         format = label->textFormat();
         box->buttons().first()->click();
     });
-    f.click("Button4");
+    ASSERT_NO_FATAL_FAILURE(f.click("Button4"));
     platform::setServices(fake);
     EXPECT_EQ(shown, QStringLiteral("'<b>1</b>' is not a valid floating point value"));
     EXPECT_EQ(format, Qt::PlainText);

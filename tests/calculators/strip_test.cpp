@@ -268,7 +268,7 @@ TEST(StripPage, TheRealChoiceBoxCountsOnlyItsButtonAsYes)
             else
                 box->buttons().first()->click();
         });
-        f.click("Button17");
+        ASSERT_NO_FATAL_FAILURE(f.click("Button17"));
         platform::setServices(fake);
         EXPECT_TRUE(shown);
         EXPECT_EQ(f.text("Edit16"), close == Close::Yes ? u("Нет выбора") : QStringLiteral("7"));

@@ -1,9 +1,16 @@
 // Test entry: a headless QApplication, the comma locale of the program's users,
-// and a fresh set of recording services for every test.
+// a fresh set of recording services for every test, and fatal assertions in
+// helpers that end their test.
 #include "common/fake_services.h"
+#include "ui/dispatch.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QThread>
+#include <cstring>
+#include <dlfcn.h>
+#include <exception>
+#include <execinfo.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -20,6 +27,39 @@ class FreshServices : public ::testing::EmptyTestEventListener {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     }
 };
+
+// True when Qt code lies between here and the test: an event, a signal, a
+// nested event loop. Qt Gui and Widgets are built without exceptions, so an
+// exception must not unwind through them.
+bool insideQt()
+{
+    void* frames[256];
+    const int count = backtrace(frames, 256);
+    if (count == 256)
+        return true;  // too deep to tell
+    for (int i = 0; i < count; ++i) {
+        Dl_info info;
+        if (dladdr(frames[i], &info) && info.dli_fname && std::strstr(info.dli_fname, "/libQt6"))
+            return true;
+    }
+    return false;
+}
+
+// A fatal assertion (ASSERT_*, FAIL) in a helper ends the whole test, not just
+// the helper: it becomes the exception GoogleTest catches around a test. Only
+// where it passes through test code alone; inside Qt or inside a program's
+// handler (whose dispatcher turns exceptions into the error box) it ends the
+// innermost function only, so a check there that must stop the test wraps the
+// statement that runs the loop in ASSERT_NO_FATAL_FAILURE.
+class FatalFailureEndsTheTest : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (result.type() == ::testing::TestPartResult::kFatalFailure
+            && QThread::currentThread() == QCoreApplication::instance()->thread() && std::uncaught_exceptions() == 0
+            && !ui::inHandler() && !insideQt())
+            throw ::testing::AssertionException(result);
+    }
+};
 }  // namespace
 
 FakeServices& fakes() { return *g_fakes; }
@@ -29,9 +69,12 @@ FakeServices& fakes() { return *g_fakes; }
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // As the program does, for the branches window's browser.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vmr_tk5"));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FreshServices);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FatalFailureEndsTheTest);
     return RUN_ALL_TESTS();
 }

@@ -391,7 +391,8 @@ Page39::Page39(Shell& shell, QWidget* parent)
     setNoteFont(Label244, Qt::red, false);
     setNoteFont(Label245, Qt::blue, true);
     Label244->setCursor(Qt::PointingHandCursor);
-    Label244->setToolTip(QStringLiteral("Расшифровать обозначения"));
+    Label244->setStatusTip(QStringLiteral("Расшифровать обозначения"));
+    Label244->setToolTip(Label244->statusTip());
     Edit77->setLayoutDirection(Qt::LeftToRight);
 
     OnMouseMove = [this] { abcPage39MouseMove(); };
