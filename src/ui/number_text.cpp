@@ -24,9 +24,23 @@ locale_t cNumericLocale()
     return loc;
 }
 
+// The most characters of a rejected text the message quotes, so that its box
+// fits the screen whatever was typed.
+constexpr qsizetype kQuotedChars = 50;
+
+// The text as the message quotes it: its start and "…" when it is long.
+QString quotedText(const QString& text)
+{
+    if (text.size() <= kQuotedChars)
+        return text;
+    // A surrogate pair is kept whole or left out.
+    const qsizetype cut = text[kQuotedChars - 1].isHighSurrogate() ? kQuotedChars - 1 : kQuotedChars;
+    return text.left(cut) + QChar(0x2026);
+}
+
 [[noreturn]] void throwNotANumber(const QString& text)
 {
-    throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' is not a valid floating point value"));
+    throw EConvertError(QLatin1Char('\'') + quotedText(text) + QStringLiteral("' is not a valid floating point value"));
 }
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
@@ -99,6 +113,14 @@ void toDecimalDigits(Real magnitude, std::string& digits, int& exponent)
     exponent = (*p != '\0') ? std::atoi(p + 1) : 0;
 }
 
+// Whether the decimal d1.d2d3... × 10^exponent reads back as a finite long
+// double, as the parser reads it.
+bool readsBack(const std::string& digits, int exponent)
+{
+    std::string c = digits.substr(0, 1) + '.' + digits.substr(1) + 'e' + std::to_string(exponent);
+    return std::isfinite(strtold_l(c.c_str(), nullptr, cNumericLocale()));
+}
+
 }  // namespace
 
 QChar decimalSeparator()
@@ -151,6 +173,9 @@ QString formatNumber(Real value, int precision)
     }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
+    // Rounding up at the top of the range may pass the largest number.
+    if (!readsBack(digits, exponent))
+        throw EOverflow();
 
     const QChar separator = decimalSeparator();
     QString out;

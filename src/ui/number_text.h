@@ -13,10 +13,13 @@ QChar decimalSeparator();
 // Text to number with the locale's decimal separator. Blanks before and after
 // are skipped; optional sign; digits with at most one separator; optional
 // exponent (E or e, optional sign, digits). Anything else, or a value beyond the
-// long double range, throws EConvertError("'<text>' is not a valid floating point value").
+// long double range, throws EConvertError("'<text>' is not a valid floating point value"),
+// quoting at most the text's first 50 characters, followed by "…" when it is longer.
 Real parseNumber(const QString& text);
 
-// General format with up to `precision` significant digits (1..18).
+// General format with up to `precision` significant digits (1..18). Every text
+// it returns reads back through parseNumber: a value whose rounding would pass
+// the largest long double throws EOverflow.
 QString formatNumber(Real value, int precision = 15);
 
 // Checked arithmetic: a result beyond the range throws EOverflow

@@ -122,6 +122,9 @@ TEST(BronzeWirePages, NickelSilverShortResultsInModeZero)
             { 0, -1, "0,002", "1", "2,732E-5", "3,14E-6" },
             { 0, -1, "40", "1", "1,093E4", "1,26E3" },
             { 1, -1, "1E160", "1", "1,46423603484882E-321", "7,85E319" },
+            // A section of 0,3125 and a mass of 1,5625, both exact as doubles: ties
+            // go away from zero (half to even would give 0,312 and 1,562).
+            { 0, -1, "0,630943081406335965378", "0,574712643678160919533", "1,563", "0,313" },
         });
 }
 

@@ -247,7 +247,11 @@ TEST(BallsPage, ResultsHaveFourSignificantDigits)
         { 1, 13, "1", "0,1245" },
         { 1, 13, "1000", "124,5" },
         { 0, 1, "0,001", "1,4E-5" },
+        // Exact ties (15,625 and 7,8125 are binary fractions) go away from
+        // zero; half to even would give 15,62 and 7,812.
         { 1, 3, "1", "15,63" },
+        { 1, 3, "-1", "-15,63" },
+        { 1, 4, "1", "7,813" },
         { 0, 13, "1", "8,03" },
         { 1, 8, "3", "1,875" },
         { 0, 4, "0", "0" },

@@ -1,13 +1,23 @@
 #include "ui/number_text.h"
 
+#include "platform/services.h"
+#include "ui/dispatch.h"
 #include "ui/errors.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +94,90 @@ TEST_F(NumberTextTest, PointLocaleSwapsTheSeparator)
     EXPECT_EQ(ui::formatNumber(1.62e15L), QStringLiteral("1.62E15"));
 }
 
+// The message of the conversion error for `text`.
+QString conversionMessage(const QString& text)
+{
+    try {
+        (void)ui::parseNumber(text);
+    } catch (const ui::EConvertError& e) {
+        return e.message();
+    }
+    ADD_FAILURE() << "accepted";
+    return {};
+}
+
+// A long text is quoted by its first 50 characters and "…"; up to 50 it is
+// quoted whole, and a surrogate pair is never cut in two.
+TEST_F(NumberTextTest, ConversionErrorQuotesALongTextShortened)
+{
+    use(kComma);
+    const QString fifty = QStringLiteral("1234567890abcdefghij 2345678901 bcdefghij 34567890");
+    ASSERT_EQ(fifty.size(), 50);
+    const QString ellipsis(QChar(0x2026));
+    const QString pair = QStringLiteral("\U0001F600");
+    const struct {
+        QString text;
+        QString quoted;
+    } cases[] = {
+        {fifty, fifty},
+        {fifty + QLatin1Char('x'), fifty + ellipsis},
+        {fifty.repeated(200), fifty + ellipsis},
+        {fifty.left(49) + pair, fifty.left(49) + ellipsis},
+        {fifty.left(48) + pair + QLatin1Char('x'), fifty.left(48) + pair + ellipsis},
+        {QString(3000, QLatin1Char('7')) + QLatin1Char('x'), QString(50, QLatin1Char('7')) + ellipsis},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(60).toStdString());
+        const QString message = conversionMessage(c.text);
+        EXPECT_TRUE(message == QLatin1Char('\'') + c.quoted + QStringLiteral("' is not a valid floating point value"))
+            << message.left(100).toStdString();
+    }
+}
+
+// The default error box of the real services, for a long input with spaces:
+// it fits an 800 px screen with its OK button on it.
+TEST_F(NumberTextTest, ConversionErrorBoxForALongInputFitsTheScreen)
+{
+    use(kComma);
+    platform::RealServices real;
+    platform::Services* fake = platform::setServices(&real);
+    const QString words = QStringLiteral("12 34 ");
+    for (const int length : {3000, 10000}) {
+        SCOPED_TRACE(length);
+        const QString input = words.repeated(length / int(words.size()));
+        QRect box;
+        QRect ok;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* open = qobject_cast<QMessageBox*>(modal);
+            if (!open) {
+                ADD_FAILURE() << "no message box";
+                if (modal)
+                    modal->close();
+                return;
+            }
+            box = open->frameGeometry();
+            if (auto* label = open->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                shown = label->text();
+            EXPECT_EQ(open->buttons().size(), 1);
+            QAbstractButton* button = open->buttons().first();
+            ok = QRect(button->mapTo(open, QPoint(0, 0)), button->size());
+            button->click();
+        });
+        ui::dispatch([&] { (void)ui::parseNumber(input + QLatin1Char('x')); });
+        const QString expected = QLatin1Char('\'') + input.left(50) + QChar(0x2026)
+            + QStringLiteral("' is not a valid floating point value");
+        EXPECT_TRUE(shown == expected) << shown.left(100).toStdString();
+        EXPECT_GT(box.height(), 0);
+        EXPECT_LE(box.height(), 800);
+        EXPECT_LE(box.width(), 800);
+        EXPECT_LE(box.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(ok)) << ok.y() << " in " << box.height();
+    }
+    platform::setServices(fake);
+}
+
 struct FormatCase {
     long double value;
     int precision;
@@ -136,6 +230,70 @@ TEST_F(NumberTextTest, FormatsGeneralWithCommaLocale)
     for (const auto& c : cases)
         EXPECT_EQ(ui::formatNumber(c.value, c.precision), QString::fromUtf8(c.expected))
             << "precision " << c.precision << " expected " << c.expected;
+}
+
+// At the top of the range a rounding up may pass the largest long double: that
+// is an overflow, never a text the parser rejects.
+TEST_F(NumberTextTest, FormatAtTheTopOfTheRangeOverflowsRatherThanPassIt)
+{
+    use(kComma);
+    const long double top = std::numeric_limits<long double>::max(); // 1,18973149535723176502E4932
+    const struct {
+        long double value;
+        int precision;
+        const char* expected; // nullptr: overflow
+    } cases[] = {
+        {top, 15, "1,18973149535723E4932"},
+        {-top, 15, "-1,18973149535723E4932"},
+        {top, 1, "1E4932"},
+        {top, 2, nullptr},
+        {top, 3, nullptr},
+        {top, 4, nullptr},
+        {-top, 4, nullptr},
+        {top, 5, "1,1897E4932"},
+        {top, 6, "1,18973E4932"},
+        {top, 8, nullptr},
+        {top, 10, "1,189731495E4932"},
+        {top, 16, nullptr},
+        {top, 18, nullptr},
+        {1.18972e4932L, 4, nullptr}, // the balls page's 7,43575e4931 × 1,6
+        {1.1895e4932L, 4, nullptr},
+        {1.1894e4932L, 4, "1,189E4932"},
+        {1.18888e4932L, 4, "1,189E4932"},
+        {9.99999e4931L, 4, "1E4932"},
+        {1.7976931348623157e308L, 4, "1,798E308"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<double>(c.value / 1e4900L) << "E4900, precision "
+                                        << c.precision);
+        if (!c.expected) {
+            EXPECT_THROW(ui::formatNumber(c.value, c.precision), ui::EOverflow);
+            continue;
+        }
+        const QString text = ui::formatNumber(c.value, c.precision);
+        EXPECT_EQ(text, QString::fromUtf8(c.expected));
+        EXPECT_NO_THROW((void)ui::parseNumber(text)) << text.toStdString();
+    }
+
+    // Every text the formatter gives reads back, at every precision, from the
+    // top of the range down to the smallest numbers.
+    std::vector<long double> values = {top, std::nextafter(top, 0.0L), 1.1897e4932L, 1.18973149535723e4932L,
+                                       9.9999999e4931L, 1e308L, 1.0L, 3.6e-4951L,
+                                       std::numeric_limits<long double>::denorm_min()};
+    for (long double v = top; v > 1e4931L; v *= 0.99L)
+        values.push_back(v);
+    for (const long double v : values) {
+        for (int precision = 1; precision <= 18; ++precision) {
+            for (const long double signed_ : {v, -v}) {
+                try {
+                    const QString text = ui::formatNumber(signed_, precision);
+                    EXPECT_NO_THROW((void)ui::parseNumber(text)) << text.toStdString();
+                } catch (const ui::EOverflow&) {
+                    EXPECT_GT(std::fabs(v), 1e4932L) << "precision " << precision;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(NumberTextTest, FormatThenParseRoundTrips)
