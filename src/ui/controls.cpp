@@ -24,8 +24,44 @@ void TLabel::fitCaption()
 {
     // Labels size themselves to their caption: a face wider than the form's
     // never cuts a caption short.
-    if (m_fitsCaption && !wordWrap() && sizeHint().width() > width())
-        resize(sizeHint().width(), height());
+    if (!m_fitsCaption || wordWrap())
+        return;
+    // Moved or sized since the last fit (by the form or by code): its new place.
+    if (geometry() != m_fitted)
+        m_place = geometry();
+    QRect fitted = m_place;
+    const int need = sizeHint().width();
+    if (need > fitted.width()) {
+        fitted.setWidth(need);
+        if (const QWidget* next = controlInTheWay(fitted)) {
+            const int gap = 4;
+            fitted.moveRight(next->x() - gap - 1);
+            if (fitted.left() < 0)
+                fitted.moveLeft(0);
+        }
+    }
+    m_fitted = fitted;
+    if (fitted != geometry())
+        setGeometry(fitted);
+}
+
+// The nearest control starting right of the label's place that a caption
+// at `fitted` would reach.
+const QWidget* TLabel::controlInTheWay(const QRect& fitted) const
+{
+    const QWidget* nearest = nullptr;
+    if (!parentWidget())
+        return nullptr;
+    for (const QObject* child : parentWidget()->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w == this || w->isWindow())
+            continue;
+        const QRect r = w->geometry();
+        if (r.left() > m_place.left() && r.left() <= fitted.right() && r.top() <= fitted.bottom()
+            && r.bottom() >= fitted.top() && (!nearest || r.left() < nearest->x()))
+            nearest = w;
+    }
+    return nearest;
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -24,8 +24,10 @@ public:
     explicit TLabel(QWidget* parent = nullptr);
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
-    // Widens the label when its caption needs more room than its bounds
-    // (labels only: a display keeps its form size).
+    // Widens the label when its caption needs more room than its place
+    // (labels only: a display keeps its form size). A caption that would then
+    // run under a control to its right ends before that control instead; a
+    // caption that fits again takes back the label's place.
     void fitCaption();
     Handler OnClick;
     int tag = 0;
@@ -33,6 +35,12 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool m_fitsCaption = true;
+
+private:
+    const QWidget* controlInTheWay(const QRect& fitted) const;
+
+    QRect m_place;   // where the form or code put the label
+    QRect m_fitted;  // where the last fit put it
 };
 
 // A label with a sunken border, used as a display: it keeps its form size

@@ -75,13 +75,14 @@ void buildControls(QWidget* form, std::span<const ControlDef> defs)
         QWidget* widget;
     };
     QMap<QWidget*, QList<Tab>> tabs;
+    QList<TLabel*> labels;
     for (const ControlDef& d : defs) {
         QWidget* parent = d.parent ? findControl(form, QString::fromUtf8(d.parent)) : form;
         QWidget* w = create(d.kind, parent, d);
         w->setObjectName(QString::fromUtf8(d.name));
         w->setGeometry(d.bounds);
         if (auto* label = qobject_cast<TLabel*>(w))
-            label->fitCaption();
+            labels << label;
         w->setVisible(d.visible);
         w->setEnabled(d.enabled);
         if (d.tab >= 0)
@@ -89,6 +90,9 @@ void buildControls(QWidget* form, std::span<const ControlDef> defs)
         else if (d.kind == Kind::Label || d.kind == Kind::GroupBox)
             w->setFocusPolicy(Qt::NoFocus);
     }
+    // Captions fit once every control is in place, so each sees those beside it.
+    for (TLabel* label : labels)
+        label->fitCaption();
     for (auto it = tabs.begin(); it != tabs.end(); ++it)
         std::stable_sort(it->begin(), it->end(), [](const Tab& a, const Tab& b) { return a.order < b.order; });
 

@@ -298,6 +298,43 @@ TEST_F(DragDropTest, MovesToOtherListsOfBothPanels)
     }
 }
 
+// After a drop the item under the pointer is underlined, and only while the
+// pointer stays over it: leaving the list, at once or after moving over its
+// other items, leaves no item of any list underlined.
+TEST_F(DragDropTest, HoverFollowsThePointerAfterADrop)
+{
+    const struct {
+        const char* where;
+        const char* from;
+        const char* to;
+        bool movesInside; // over another item of the list before it leaves
+    } cases[] = {
+        { "another list, out at once", "abcButtonList7", "abcButtonList22", false },
+        { "another list, out past its items", "abcButtonList7", "abcButtonList22", true },
+        { "its own list, out at once", "abcButtonList5", "abcButtonList5", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_NO_FATAL_FAILURE(build());
+        ButtonList* from = openList(c.from);
+        ButtonList* to = list(c.to);
+        mouse->startDrag(from, 0);
+        const QPoint over = placePoint(to, 1);
+        mouse->move(to, over);
+        mouse->release(to, over);
+        ASSERT_EQ(to->hoverIndex(), to->itemAt(over));
+        ASSERT_GE(to->hoverIndex(), 0);
+        if (c.movesInside) {
+            mouse->move(to, to->itemRect(0).center());
+            EXPECT_EQ(to->hoverIndex(), 0);
+        }
+        mouse->move(window.get(), QPoint(400, 200)); // the page host's place
+        for (const ButtonList* l : allLists())
+            EXPECT_EQ(l->hoverIndex(), -1) << l->objectName().toStdString();
+        expectIdle();
+    }
+}
+
 TEST_F(DragDropTest, DropOutsideOrOnItsOwnPlaceChangesNothing)
 {
     ButtonList* wires = openList("abcButtonList19");

@@ -1,6 +1,6 @@
 // Layout of every page and window: each shown control lies inside its
-// parent, and nothing inside a group box crosses the group's frame line or
-// its caption.
+// parent, nothing inside a group box crosses the group's frame line or its
+// caption, and no label's text runs under another control.
 #include "common/app_fixture.h"
 
 #include <QAbstractScrollArea>
@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
+#include <QStyle>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -16,15 +18,18 @@ using testing_support::AppFixture;
 
 namespace {
 
-// What a group box paints of its own (frame line and caption), without its
-// controls and on a clear ground: every pixel it paints is opaque in part.
-QImage groupPaint(const QGroupBox* group)
+// What a control paints on a clear ground, with or without the controls
+// inside it: every pixel it paints is opaque in part.
+QImage paintOf(const QWidget* w, QWidget::RenderFlags flags)
 {
-    QImage image(group->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const_cast<QGroupBox*>(group)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const_cast<QWidget*>(w)->render(&image, QPoint(), QRegion(), flags);
     return image;
 }
+
+// What a group box paints of its own: frame line and caption.
+QImage groupPaint(const QGroupBox* group) { return paintOf(group, QWidget::RenderFlags()); }
 
 // The smallest rectangle round every painted pixel within `area`.
 QRect paintedBounds(const QImage& image, const QRect& area)
@@ -65,14 +70,63 @@ bool isFormControl(const QWidget* w)
     return true;
 }
 
+// Where a label draws its caption, in its parent: the text's rectangle by the
+// label's font, margins and alignment, as far as the label shows it. Empty for
+// a label without text (a picture).
+QRect captionExtent(const QLabel* label)
+{
+    if (label->text().isEmpty())
+        return {};
+    const int align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        if (align & Qt::AlignLeft)
+            area.setLeft(area.left() + indent);
+        if (align & Qt::AlignRight)
+            area.setRight(area.right() - indent);
+        if (align & Qt::AlignTop)
+            area.setTop(area.top() + indent);
+        if (align & Qt::AlignBottom)
+            area.setBottom(area.bottom() - indent);
+    }
+    const int flags = align | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect text = label->style()->itemTextRect(label->fontMetrics(), area, flags, label->isEnabled(), label->text());
+    return text.intersected(label->rect()).translated(label->pos());
+}
+
+QString describe(const QRect& r)
+{
+    return QStringLiteral("[%1, %2, %3 x %4]").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // Every fault of the shown controls under `root`, one line each.
 QStringList layoutFaults(const QWidget* root, const QStringList& exempt = {})
 {
     QStringList faults;
     QHash<const QGroupBox*, std::pair<QImage, QRect>> paints;
+    auto shown = [&](const QWidget* w) {
+        return isFormControl(w) && w->isVisibleTo(root) && !exempt.contains(w->objectName());
+    };
     for (const QWidget* w : root->findChildren<QWidget*>()) {
-        if (!isFormControl(w) || !w->isVisibleTo(root) || exempt.contains(w->objectName()))
+        if (!shown(w))
             continue;
+        // A caption's text meets nothing another control beside it paints (a
+        // frame round it is no fault, its line is), nor another caption's text.
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && !captionExtent(label).isEmpty()) {
+            const QRect text = captionExtent(label);
+            for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == w || !shown(other) || !text.intersects(other->geometry()))
+                    continue;
+                const auto* otherLabel = qobject_cast<const QLabel*>(other);
+                if (otherLabel ? text.intersects(captionExtent(otherLabel))
+                               : paintsWithin(paintOf(other, QWidget::DrawChildren), text.translated(-other->pos())))
+                    faults << describe(w, root) + QStringLiteral(": its text %1 runs under %2")
+                                                      .arg(describe(text), describe(other, root));
+            }
+        }
         const QWidget* parent = w->parentWidget();
         const QRect at = w->geometry();
         if (!parent->rect().contains(at))
@@ -196,4 +250,27 @@ TEST_F(LayoutTest, GroupFrameRunsThroughTheCaptionsMiddle)
     EXPECT_FALSE(paintsWithin(paint, app.control<ui::TLabel>(39, "Label241")->geometry()));
 }
 
+// A caption longer than the room before the field on its right ends before
+// the field; a caption that fits again is drawn from the form's place.
+TEST_F(LayoutTest, CaptionTooLongForItsPlaceEndsBeforeTheFieldBesideIt)
+{
+    app.host().ShowPage(29);
+    app.host().finishAnimation();
+    auto* caption = app.control<ui::TLabel>(29, "Label162");
+    const auto* field = app.control<ui::TEdit>(29, "Edit57");
+    const QRect place = caption->geometry();
+    auto* modes = app.control<ui::TRadioGroup>(29, "RadioGroup28");
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        QTest::mouseClick(modes->button(mode), Qt::LeftButton, {}, QPoint(6, modes->button(mode)->height() / 2));
+        const QRect text = captionExtent(caption);
+        EXPECT_EQ(text.width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+        EXPECT_LT(text.right(), field->x());
+        EXPECT_EQ(text.left() == place.left(), mode == 0);
+    }
+    EXPECT_EQ(caption->text(), QStringLiteral("Масса:"));
+    EXPECT_EQ(caption->geometry().topLeft(), place.topLeft());
+}
+
 }  // namespace
+
