@@ -203,7 +203,7 @@ void ButtonList::paintEvent(QPaintEvent*)
     painter.setPen(Qt::white);
     for (int i = 0; i < m_items.size(); ++i) {
         QFont f = font();
-        f.setUnderline(i == m_hover || (m_kept && i == m_marked));
+        f.setUnderline(i == hoverIndex() || (m_kept && i == m_marked));
         painter.setFont(f);
         painter.drawText(m_rects[i].adjusted(kItemPadding, kItemSpacing, -kItemPadding, -kItemSpacing), textFlags(),
             m_items[i].caption);

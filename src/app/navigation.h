@@ -53,7 +53,9 @@ public:
 
     bool kept() const { return m_kept; }
     int markedIndex() const { return m_marked; }
-    int hoverIndex() const { return m_hover; }
+    // The underlined item: none unless Qt counts the mouse in the list, so a
+    // list that gets no leave event (entered during a drag) shows none.
+    int hoverIndex() const { return underMouse() ? m_hover : -1; }
     void setShowAccelerators(bool show) { m_showAccel = show; }
     void setFlyOutHints(bool on) { m_flyOutHints = on; }
 

@@ -308,10 +308,12 @@ TEST_F(DragDropTest, HoverFollowsThePointerAfterADrop)
         const char* from;
         const char* to;
         bool movesInside; // over another item of the list before it leaves
+        bool uncounted = false; // Qt does not count the mouse in the list after the drop
     } cases[] = {
         { "another list, out at once", "abcButtonList7", "abcButtonList22", false },
         { "another list, out past its items", "abcButtonList7", "abcButtonList22", true },
         { "its own list, out at once", "abcButtonList5", "abcButtonList5", false },
+        { "another list not entered by Qt", "abcButtonList7", "abcButtonList22", false, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
@@ -324,6 +326,12 @@ TEST_F(DragDropTest, HoverFollowsThePointerAfterADrop)
         mouse->release(to, over);
         ASSERT_EQ(to->hoverIndex(), to->itemAt(over));
         ASSERT_GE(to->hoverIndex(), 0);
+        if (c.uncounted) {
+            // A window system after whose grab Qt never counts the mouse in
+            // the list: the list would get no leave event, so shows no underline.
+            to->setAttribute(Qt::WA_UnderMouse, false);
+            EXPECT_EQ(to->hoverIndex(), -1);
+        }
         if (c.movesInside) {
             mouse->move(to, to->itemRect(0).center());
             EXPECT_EQ(to->hoverIndex(), 0);

@@ -282,13 +282,17 @@ TEST_F(PanelsTest, AccordionOpensOneGroupAtATime)
 TEST_F(PanelsTest, HoveredItemIsUnderlinedUntilTheMouseLeaves)
 {
     ButtonList* tin = left->list("abcButtonList15");
-    moveOver(tin, tin->itemRect(0).center());
+    // Through the window, so that Qt counts the mouse in the list.
+    const auto moveTo = [&](QWidget* w, QPoint at) {
+        QTest::mouseMove(window->windowHandle(), w->mapTo(window.get(), at));
+    };
+    moveTo(tin, tin->itemRect(0).center());
     EXPECT_EQ(tin->hoverIndex(), 0);
-    moveOver(tin, QPoint(2, tin->height() - 2));
+    moveTo(tin, QPoint(2, tin->height() - 2));
     EXPECT_EQ(tin->hoverIndex(), -1);
-    moveOver(tin, tin->itemRect(0).center());
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(tin, &leave);
+    moveTo(tin, tin->itemRect(0).center());
+    EXPECT_EQ(tin->hoverIndex(), 0);
+    moveTo(left->tabBar(), QPoint(5, 5));
     EXPECT_EQ(tin->hoverIndex(), -1);
     EXPECT_EQ(tin->cursor().shape(), Qt::PointingHandCursor);
 }
