@@ -11,6 +11,7 @@
 #include "tools/Txml_form.h"
 #include "tools/shell_commands.h"
 #include "ui/faces.h"
+#include "ui/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -347,16 +347,9 @@ bool TForm5::stayOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOn
 
 void TForm5::centre()
 {
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    const QSize size = isVisible() ? this->size() : sizeHint();
-    // The client area goes to the same place every time, whether or not Qt
-    // knows the window's frame yet: a move() places the frame once it is
-    // known, and the window crept down by its title bar after each re-creation
-    // or return from standby.
-    setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    // The window crept down by its title bar after each re-creation or return
+    // from standby while it was placed by its frame.
+    ui::centreOnScreen(this);
 }
 
 // Window events

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 #include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -132,6 +134,31 @@ TEST_F(Preview, EveryWayOfClosingEmptiesTheMemo)
     preview.showPreview();
     EXPECT_TRUE(preview.isVisible());
     EXPECT_EQ(preview.Memo1->lines(), QStringList { "c" });
+}
+
+// Where the window opens: its client area at the centre of the screen's work
+// area, each time it is shown; a shown window stays where the user put it.
+TEST_F(Preview, OpensCentredOnTheScreenEveryTime)
+{
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    auto centred = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                const QPoint off = preview.geometry().center() - centre;
+                return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
+            },
+            500);
+    };
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        preview.showPreview();
+        EXPECT_TRUE(centred());
+        preview.move(preview.pos() + QPoint(30, 40));
+        const QRect moved = preview.geometry();
+        preview.showPreview();  // a new report into the open window
+        EXPECT_EQ(preview.geometry(), moved);
+        preview.close();
+    }
 }
 
 // The print command as the main window runs it: inside its own handler.
