@@ -161,6 +161,34 @@ TEST_F(Preview, OpensCentredOnTheScreenEveryTime)
     }
 }
 
+// Alt with a key is a command, never text; Ctrl+Alt (AltGr on some systems)
+// and plain keys type.
+TEST_F(Preview, AltWithALetterTypesNothingIntoTheMemo)
+{
+    preview.showPreview();
+    struct Case {
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        const char* typed;
+    };
+    const Case cases[] = {
+        { Qt::Key_H, "р", Qt::AltModifier, "" },
+        { Qt::Key_P, "p", Qt::AltModifier, "" },
+        { Qt::Key_H, "Р", Qt::AltModifier | Qt::ShiftModifier, "" },
+        { Qt::Key_5, "5", Qt::AltModifier, "" },
+        { Qt::Key_H, "р", Qt::NoModifier, "р" },
+        { Qt::Key_H, "Р", Qt::ShiftModifier, "Р" },
+        { Qt::Key_E, "€", Qt::AltModifier | Qt::ControlModifier, "€" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        preview.Memo1->clear();
+        QTest::sendKeyEvent(QTest::Click, preview.Memo1, c.key, QString::fromUtf8(c.text), c.modifiers);
+        EXPECT_EQ(preview.Memo1->toPlainText(), QString::fromUtf8(c.typed));
+    }
+}
+
 // The print command as the main window runs it: inside its own handler.
 class PrintCommand : public Preview {
 protected:
