@@ -155,7 +155,16 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent)
     connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (m_standby && (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context))
             ui::dispatch([this] { RxTrayIcon1Click(); });
+        else if (!m_standby && m_trayIconRemoval->isActive())
+            ui::bringForwardIfOpen(this);  // the second click of a double click
     });
+    // The icon goes once the click on it has been delivered (removed while Qt
+    // was still delivering a right click to it, it took the program down), and
+    // not before the double-click time has passed, so that the second click
+    // of a double click lands on it rather than on whatever lies below.
+    m_trayIconRemoval = new QTimer(this);
+    m_trayIconRemoval->setSingleShot(true);
+    connect(m_trayIconRemoval, &QTimer::timeout, RxTrayIcon1, &QSystemTrayIcon::hide);
     RxTrayIcon1Animation = new QTimer(this);
     RxTrayIcon1Animation->setObjectName(QStringLiteral("RxTrayIcon1Animation"));
     RxTrayIcon1Animation->setInterval(1000);
@@ -387,6 +396,8 @@ void TForm5::closeEvent(QCloseEvent* e)
 void TForm5::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        m_minimisedOnce = true;
     // Standby without a tray: restoring the minimised window returns from it.
     if (e->type() == QEvent::WindowStateChange && m_standby && !standbyUsesTray && !isMinimized())
         QTimer::singleShot(0, this, [this] {
@@ -480,6 +491,7 @@ void TForm5::BtnFaxClick()
     // The tray can come and go while the program runs: without one, a hidden
     // window could not be brought back, so it is minimised instead.
     standbyUsesTray = platform::services().systemTrayAvailable();
+    m_trayIconRemoval->stop();
     if (standbyUsesTray) {
         hide();
         m_trayFrame = 0;
@@ -487,7 +499,7 @@ void TForm5::BtnFaxClick()
         RxTrayIcon1->show();
         RxTrayIcon1Animation->start();
     } else {
-        RxTrayIcon1->hide();  // an icon from the last return may still wait for its queued hide
+        RxTrayIcon1->hide();  // an icon from the last return may still wait for its removal
         showMinimized();
     }
 }
@@ -501,15 +513,13 @@ void TForm5::leaveStandby()
     m_standby = false;
     QGuiApplication::setQuitOnLastWindowClosed(true);
     RxTrayIcon1Animation->stop();
-    // The icon goes once the click on it has been delivered: removed while Qt
-    // was still delivering a right click to it, it took the program down.
-    QTimer::singleShot(0, this, [this] {
-        if (!(m_standby && standbyUsesTray))
-            RxTrayIcon1->hide();
-    });
+    if (RxTrayIcon1->isVisible())
+        m_trayIconRemoval->start(QApplication::doubleClickInterval());
     // A hidden window runs FormShow as it is shown; a minimised one is still
     // visible, so its return runs FormShow here.
     const bool hidden = !isVisible();
+    if (hidden && m_minimisedOnce)
+        renewNativeWindow();
     // Back normal, whatever state an earlier standby left behind: the widget's
     // and the native window's alike.
     if (isMinimized())
@@ -523,6 +533,22 @@ void TForm5::leaveStandby()
     raise();
     activateWindow();
     keepActive();
+}
+
+void TForm5::renewNativeWindow()
+{
+    // Qt minimises a window by also asking the window manager to map it
+    // minimised, and leaves that request behind when the window manager
+    // restores the window: shown again after being hidden, the window would
+    // stay minimised. Qt's X11 window makes its native window afresh, without
+    // the request, at the first showing after a change of the stay-on-top hint.
+    QWindow* handle = windowHandle();
+    if (!handle)
+        return;
+    const Qt::WindowFlags flags = handle->flags();
+    handle->setFlags(flags ^ Qt::WindowStaysOnTopHint);
+    handle->setFlags(flags);
+    m_minimisedOnce = false;
 }
 
 void TForm5::PageControl1MouseMove()
