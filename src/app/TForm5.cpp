@@ -11,6 +11,7 @@
 #include "tools/Txml_form.h"
 #include "tools/shell_commands.h"
 #include "ui/faces.h"
+#include "ui/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -155,7 +155,16 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent)
     connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (m_standby && (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context))
             ui::dispatch([this] { RxTrayIcon1Click(); });
+        else if (!m_standby && m_trayIconRemoval->isActive())
+            ui::bringForwardIfOpen(this);  // the second click of a double click
     });
+    // The icon goes once the click on it has been delivered (removed while Qt
+    // was still delivering a right click to it, it took the program down), and
+    // not before the double-click time has passed, so that the second click
+    // of a double click lands on it rather than on whatever lies below.
+    m_trayIconRemoval = new QTimer(this);
+    m_trayIconRemoval->setSingleShot(true);
+    connect(m_trayIconRemoval, &QTimer::timeout, RxTrayIcon1, &QSystemTrayIcon::hide);
     RxTrayIcon1Animation = new QTimer(this);
     RxTrayIcon1Animation->setObjectName(QStringLiteral("RxTrayIcon1Animation"));
     RxTrayIcon1Animation->setInterval(1000);
@@ -347,16 +356,9 @@ bool TForm5::stayOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOn
 
 void TForm5::centre()
 {
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    const QSize size = isVisible() ? this->size() : sizeHint();
-    // The client area goes to the same place every time, whether or not Qt
-    // knows the window's frame yet: a move() places the frame once it is
-    // known, and the window crept down by its title bar after each re-creation
-    // or return from standby.
-    setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    // The window crept down by its title bar after each re-creation or return
+    // from standby while it was placed by its frame.
+    ui::centreOnScreen(this);
 }
 
 // Window events
@@ -394,6 +396,8 @@ void TForm5::closeEvent(QCloseEvent* e)
 void TForm5::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        m_minimisedOnce = true;
     // Standby without a tray: restoring the minimised window returns from it.
     if (e->type() == QEvent::WindowStateChange && m_standby && !standbyUsesTray && !isMinimized())
         QTimer::singleShot(0, this, [this] {
@@ -487,6 +491,7 @@ void TForm5::BtnFaxClick()
     // The tray can come and go while the program runs: without one, a hidden
     // window could not be brought back, so it is minimised instead.
     standbyUsesTray = platform::services().systemTrayAvailable();
+    m_trayIconRemoval->stop();
     if (standbyUsesTray) {
         hide();
         m_trayFrame = 0;
@@ -494,7 +499,7 @@ void TForm5::BtnFaxClick()
         RxTrayIcon1->show();
         RxTrayIcon1Animation->start();
     } else {
-        RxTrayIcon1->hide();  // an icon from the last return may still wait for its queued hide
+        RxTrayIcon1->hide();  // an icon from the last return may still wait for its removal
         showMinimized();
     }
 }
@@ -508,15 +513,13 @@ void TForm5::leaveStandby()
     m_standby = false;
     QGuiApplication::setQuitOnLastWindowClosed(true);
     RxTrayIcon1Animation->stop();
-    // The icon goes once the click on it has been delivered: removed while Qt
-    // was still delivering a right click to it, it took the program down.
-    QTimer::singleShot(0, this, [this] {
-        if (!(m_standby && standbyUsesTray))
-            RxTrayIcon1->hide();
-    });
+    if (RxTrayIcon1->isVisible())
+        m_trayIconRemoval->start(QApplication::doubleClickInterval());
     // A hidden window runs FormShow as it is shown; a minimised one is still
     // visible, so its return runs FormShow here.
     const bool hidden = !isVisible();
+    if (hidden && m_minimisedOnce)
+        renewNativeWindow();
     // Back normal, whatever state an earlier standby left behind: the widget's
     // and the native window's alike.
     if (isMinimized())
@@ -530,6 +533,22 @@ void TForm5::leaveStandby()
     raise();
     activateWindow();
     keepActive();
+}
+
+void TForm5::renewNativeWindow()
+{
+    // Qt minimises a window by also asking the window manager to map it
+    // minimised, and leaves that request behind when the window manager
+    // restores the window: shown again after being hidden, the window would
+    // stay minimised. Qt's X11 window makes its native window afresh, without
+    // the request, at the first showing after a change of the stay-on-top hint.
+    QWindow* handle = windowHandle();
+    if (!handle)
+        return;
+    const Qt::WindowFlags flags = handle->flags();
+    handle->setFlags(flags ^ Qt::WindowStaysOnTopHint);
+    handle->setFlags(flags);
+    m_minimisedOnce = false;
 }
 
 void TForm5::PageControl1MouseMove()

@@ -142,8 +142,13 @@ private:
     void setStayOnTop(bool on);
     void keepActive();
     void leaveStandby();
+    void renewNativeWindow();
     ui::TabcPage* makePage(int number, QWidget* parent);
 
     bool m_standby = false;
     int m_trayFrame = 0;
+    // Removes the tray icon a double-click time after the return from standby.
+    QTimer* m_trayIconRemoval = nullptr;
+    // Minimised at some time since its native window was made.
+    bool m_minimisedOnce = false;
 };

@@ -5,12 +5,10 @@
 #include "ui/faces.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -136,11 +134,6 @@ TForm2::TForm2(QWidget* parent)
     updateClock();
 
     setFixedSize(394, 412);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 QToolButton* TForm2::addToolButton(const char* name, int picture, const char* hint, void (TForm2::*handler)())
@@ -185,6 +178,9 @@ void TForm2::showPreview()
 {
     updateClock();
     ui::ownWindow(this, m_owner);
+    // Each showing opens at the centre of the screen; a shown window stays where it is.
+    if (!isVisible())
+        ui::centreOnScreen(this);
     show();
     raise();
     activateWindow();

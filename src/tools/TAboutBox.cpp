@@ -203,6 +203,7 @@ void TAboutBox::showModal(QWidget* owner)
     ui::ownWindow(this, owner);
     if (ui::bringForwardIfOpen(this))
         return;
+    ui::centreOnScreen(this);
     exec();
 }
 

@@ -402,6 +402,19 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
+void TMemo::keyPressEvent(QKeyEvent* event)
+{
+    // Alt with a character key is a command, never text. Ctrl+Alt is AltGr
+    // on some systems and types the characters of that level.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) && !event->text().isEmpty()
+        && event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
 QStringList TMemo::lines() const
 {
     if (document()->isEmpty())

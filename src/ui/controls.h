@@ -204,6 +204,9 @@ public:
     // The lines as shown, each wrapped line split into its visual pieces.
     QStringList visualLines() const;
     int tag = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A page of the page host; OnMouseMove when the mouse moves over it.

@@ -1,7 +1,9 @@
 #include "ui/windows.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -71,6 +73,19 @@ bool bringForwardIfOpen(QWidget* window)
     window->raise();
     window->activateWindow();
     return true;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Before its first showing the layout may not have sized the window yet.
+    const QSize size = window->isVisible()
+        ? window->size()
+        : window->sizeHint().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    window->setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
 }
 
 }  // namespace ui

@@ -16,4 +16,10 @@ void ownWindow(QWidget* window, QWidget* owner);
 // being run a second time (a second exec() would only fail); true then.
 bool bringForwardIfOpen(QWidget* window);
 
+// Places the top-level `window` at the centre of its screen's work area. The
+// client area is placed (setGeometry), not the frame, so the window lands on
+// the same spot whether or not Qt knows its frame yet, the first time as
+// every later time.
+void centreOnScreen(QWidget* window);
+
 }  // namespace ui

@@ -252,8 +252,8 @@ TEST_F(MainWindowTest, StandbyBehindTheTrayIconAndBack)
     emit w.RxTrayIcon1->activated(QSystemTrayIcon::Context);  // the right button works too
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.inStandby());
-    QTest::qWait(0);  // the icon goes once its click has been delivered
-    EXPECT_FALSE(w.RxTrayIcon1->isVisible());
+    // the icon goes once its click has been delivered and a double click's time has passed
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.RxTrayIcon1->isVisible(); }, 2000));
     EXPECT_FALSE(w.RxTrayIcon1Animation->isActive());
     EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
     EXPECT_TRUE(isCentred(w));

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
@@ -82,6 +83,28 @@ TEST_F(ShellWindowsTest, AboutBoxAndBranchesOpenModalAboveTheStayOnTopWindowEver
         EXPECT_TRUE(branches.mainBlocked);
         EXPECT_FALSE(app.program->Xml_form()->isVisible());
         EXPECT_EQ(counter.shown, 1);
+    }
+}
+
+TEST_F(ShellWindowsTest, AboutBoxOpensCentredOnTheScreenEveryTime)
+{
+    const QPoint centre = w.screen()->availableGeometry().center();
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        QRect seen;
+        // Once the window system has placed the open box.
+        QTimer::singleShot(100, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            seen = box->geometry();
+            box->move(box->pos() + QPoint(30, 40));  // moved by the user before closing
+            box->close();
+        });
+        AppFixture::choose(w.N6);
+        EXPECT_EQ(seen.size(), QSize(363, 438));
+        EXPECT_LE(qAbs(seen.center().x() - centre.x()), 1);
+        EXPECT_LE(qAbs(seen.center().y() - centre.y()), 1);
     }
 }
 

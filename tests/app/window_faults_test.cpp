@@ -53,25 +53,35 @@ protected:
         return QTest::qWaitFor(
             [&] {
                 return w.isVisible() && !w.isMinimized()
-                    && !w.windowHandle()->windowStates().testFlag(Qt::WindowMinimized) && w.isActiveWindow();
+                    && !w.windowHandle()->windowStates().testFlag(Qt::WindowMinimized)
+                    && w.windowHandle()->isExposed() && w.isActiveWindow();
             },
             1000);
     }
 };
 
-TEST_F(WindowFaultsTest, TrayIconGoesOnlyOnceItsClickHasBeenDelivered)
+TEST_F(WindowFaultsTest, TrayIconStaysForTheSecondClickOfADoubleClick)
 {
+    QWidget tray;  // the window the icon sits in, which a click on the icon may activate
     for (auto reason : { QSystemTrayIcon::Context, QSystemTrayIcon::Trigger }) {
         SCOPED_TRACE(int(reason));
         standby(true);
         ASSERT_TRUE(w.RxTrayIcon1->isVisible());
         emit w.RxTrayIcon1->activated(reason);
-        // Still there while Qt delivers the click to it.
-        EXPECT_TRUE(w.RxTrayIcon1->isVisible());
         EXPECT_FALSE(w.inStandby());
         EXPECT_TRUE(w.isVisible());
+        // Still there once its click has been delivered, so the second click
+        // of a double click lands on it, not on whatever lies below.
         QTest::qWait(0);
-        EXPECT_FALSE(w.RxTrayIcon1->isVisible());
+        ASSERT_TRUE(w.RxTrayIcon1->isVisible());
+        ASSERT_TRUE(testing_support::activate(&tray));
+        emit w.RxTrayIcon1->activated(QSystemTrayIcon::Trigger);
+        emit w.RxTrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+        EXPECT_FALSE(w.inStandby());
+        EXPECT_TRUE(normalActiveAndShown());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.RxTrayIcon1->isVisible(); },
+                                    QApplication::doubleClickInterval() + 1000));
+        tray.hide();
     }
 }
 

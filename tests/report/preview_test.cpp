@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 #include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -132,6 +134,59 @@ TEST_F(Preview, EveryWayOfClosingEmptiesTheMemo)
     preview.showPreview();
     EXPECT_TRUE(preview.isVisible());
     EXPECT_EQ(preview.Memo1->lines(), QStringList { "c" });
+}
+
+// Where the window opens: its client area at the centre of the screen's work
+// area, each time it is shown; a shown window stays where the user put it.
+TEST_F(Preview, OpensCentredOnTheScreenEveryTime)
+{
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    auto centred = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                const QPoint off = preview.geometry().center() - centre;
+                return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
+            },
+            500);
+    };
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        preview.showPreview();
+        EXPECT_TRUE(centred());
+        preview.move(preview.pos() + QPoint(30, 40));
+        const QRect moved = preview.geometry();
+        preview.showPreview();  // a new report into the open window
+        EXPECT_EQ(preview.geometry(), moved);
+        preview.close();
+    }
+}
+
+// Alt with a key is a command, never text; Ctrl+Alt (AltGr on some systems)
+// and plain keys type.
+TEST_F(Preview, AltWithALetterTypesNothingIntoTheMemo)
+{
+    preview.showPreview();
+    struct Case {
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        const char* typed;
+    };
+    const Case cases[] = {
+        { Qt::Key_H, "р", Qt::AltModifier, "" },
+        { Qt::Key_P, "p", Qt::AltModifier, "" },
+        { Qt::Key_H, "Р", Qt::AltModifier | Qt::ShiftModifier, "" },
+        { Qt::Key_5, "5", Qt::AltModifier, "" },
+        { Qt::Key_H, "р", Qt::NoModifier, "р" },
+        { Qt::Key_H, "Р", Qt::ShiftModifier, "Р" },
+        { Qt::Key_E, "€", Qt::AltModifier | Qt::ControlModifier, "€" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        preview.Memo1->clear();
+        QTest::sendKeyEvent(QTest::Click, preview.Memo1, c.key, QString::fromUtf8(c.text), c.modifiers);
+        EXPECT_EQ(preview.Memo1->toPlainText(), QString::fromUtf8(c.typed));
+    }
 }
 
 // The print command as the main window runs it: inside its own handler.
