@@ -62,6 +62,28 @@ int pdfPages(const QString& path)
     return int(data.count("/Type /Page\n") + data.count("/Type /Page ") + data.count("/Type /Page/"));
 }
 
+// Presses "Печать" in a preview holding one line, where the module folder
+// holds no working printing module: one stop box, nothing printed, the memo
+// as it was. Returns the box's text.
+QString printFailure(ModuleServices& services)
+{
+    TForm2 preview;
+    preview.Memo1->setPlainText(QStringLiteral("Итоги расчета:"));
+    preview.show();
+    QTest::mouseClick(preview.ToolButton1, Qt::LeftButton);
+    EXPECT_EQ(services.boxes.size(), 1);
+    if (services.boxes.size() != 1)
+        return {};
+    EXPECT_EQ(services.boxes[0].icon, platform::MessageIcon::Stop);
+    EXPECT_EQ(services.boxes[0].buttons, QStringList{ "OK" });
+    EXPECT_TRUE(services.printed.isEmpty());
+    EXPECT_EQ(preview.Memo1->toPlainText(), "Итоги расчета:");
+    // A second try fails the same way, still without a crash.
+    QTest::mouseClick(preview.ToolButton1, Qt::LeftButton);
+    EXPECT_EQ(services.boxes.size(), 2);
+    return services.boxes[0].text;
+}
+
 }  // namespace
 
 TEST(PrintModule, DrawsEveryLineAndStartsANewPageWhenOneIsFull)
@@ -148,22 +170,10 @@ TEST(MissingModules, PrintingShowsAnErrorBoxAndTheConnectionReadsAsNone)
     ModuleFolder folder(missing);
     ModuleServices services;
 
-    TForm2 preview;
-    preview.Memo1->setPlainText(QStringLiteral("Итоги расчета:"));
-    preview.show();
-    QTest::mouseClick(preview.ToolButton1, Qt::LeftButton);
-    ASSERT_EQ(services.boxes.size(), 1);
-    EXPECT_EQ(services.boxes[0].icon, platform::MessageIcon::Stop);
-    EXPECT_EQ(services.boxes[0].buttons, QStringList{ "OK" });
     const QString file = QDir::toNativeSeparators(QDir(missing).filePath(QStringLiteral("libvmr_print.so")));
-    EXPECT_EQ(services.boxes[0].text, QStringLiteral("Не удалось загрузить модуль печати (%1):\n"
+    EXPECT_EQ(printFailure(services), QStringLiteral("Не удалось загрузить модуль печати (%1):\n"
                                                      "%1: cannot open shared object file: No such file or directory")
                                           .arg(file));
-    EXPECT_TRUE(services.printed.isEmpty());
-    EXPECT_EQ(preview.Memo1->toPlainText(), "Итоги расчета:");
-    // A second try fails the same way, still without a crash.
-    QTest::mouseClick(preview.ToolButton1, Qt::LeftButton);
-    EXPECT_EQ(services.boxes.size(), 2);
 
     services.program = QStringLiteral("/opt/vmr/Vmr_tk5");
     const platform::ConnectionState state = platform::services().connectionState();
@@ -266,16 +276,8 @@ TEST(DamagedModules, AreNotHandedToTheSystemLoaderAndTheMessageSaysWhy)
         ModuleFolder folder(modules.path());
         ModuleServices services;
 
-        TForm2 preview;
-        preview.Memo1->setPlainText(QStringLiteral("Итоги расчета:"));
-        preview.show();
-        QTest::mouseClick(preview.ToolButton1, Qt::LeftButton);
-        ASSERT_EQ(services.boxes.size(), 1);
-        EXPECT_EQ(services.boxes[0].icon, platform::MessageIcon::Stop);
-        EXPECT_EQ(services.boxes[0].text, QStringLiteral("Не удалось загрузить модуль печати (%1):\n%2")
+        EXPECT_EQ(printFailure(services), QStringLiteral("Не удалось загрузить модуль печати (%1):\n%2")
                                               .arg(QDir::toNativeSeparators(printFile), c.reason));
-        EXPECT_TRUE(services.printed.isEmpty());
-        EXPECT_EQ(preview.Memo1->toPlainText(), "Итоги расчета:");
 
         EXPECT_FALSE(platform::services().connectionState().connected);
         QString error;
