@@ -2,6 +2,7 @@
 
 #include "platform/addresses.h"
 #include "platform/services.h"
+#include "platform/system_error.h"
 #include "ui/dispatch.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QUrl>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,26 +73,70 @@ std::optional<QString> escapeValue(const QString& value)
     return escaped;
 }
 
-// Makes `path` and its missing parents with permissions 0700.
-bool makeFolder(const QString& path)
+// The real location of the existing `path` (links and ".." resolved), as
+// the system names it; empty when it cannot be found.
+QByteArray realLocation(const QString& path)
 {
-    QStringList missing;
-    for (QString p = path; !QFileInfo::exists(p); p = QFileInfo(p).path()) {
-        missing.prepend(p);
-        if (QFileInfo(p).path() == p)
-            break;
-    }
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    for (const QString& p : missing)
-        if (!QDir().mkdir(p, ownerOnly))
-            return false;
-    return QFileInfo(path).isDir();
+    char* resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return QByteArray();
+    const QByteArray location(resolved);
+    std::free(resolved);
+    return location;
 }
 
-// Whether the clean absolute `path` lies below the folder `home`.
-bool isInside(const QString& path, const QString& home)
+// Whether the real location `path` is the real location `folder` or lies below it.
+bool isWithin(const QByteArray& path, const QByteArray& folder)
 {
-    return path != home && path.startsWith(home.endsWith(u'/') ? home : home + u'/');
+    return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
+}
+
+// Makes the missing folder `path` and its missing parents with permissions
+// 0700, only where the real location of its nearest existing parent lies
+// within the real location of `home`. Each folder is made inside the one
+// before it through an open handle, so a link put in the way is not followed.
+bool makeFolderInside(const QString& path, const QString& home)
+{
+    QStringList missing;
+    QString existing = path;
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return false;
+        missing.prepend(QFileInfo(existing).fileName());
+        existing = parent;
+    }
+    const QByteArray realHome = realLocation(home);
+    const QByteArray realParent = realLocation(existing);
+    if (missing.isEmpty() || realHome.isEmpty() || realParent.isEmpty() || !isWithin(realParent, realHome))
+        return false;
+    int folder = ::open(QFile::encodeName(existing).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const QString& name : std::as_const(missing)) {
+        if (folder < 0)
+            return false;
+        const QByteArray entry = QFile::encodeName(name);
+        const int made = ::mkdirat(folder, entry.constData(), 0700) == 0
+            ? ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+            : -1;
+        ::close(folder);
+        folder = made;
+    }
+    if (folder < 0)
+        return false;
+    ::close(folder);
+    return true;
+}
+
+// Syncs the folder `path`, so that an entry just renamed into it lasts a
+// crash. The entry already stands in place, so a folder that cannot be
+// synced (some file systems refuse it) is no failure.
+void syncFolder(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    (void)::fsync(folder);
+    ::close(folder);
 }
 
 // Writes `data` to a new file beside `path` and renames it over `path`, so
@@ -108,16 +154,16 @@ QString replaceFile(const QString& path, const QByteArray& data)
             + QString::number(QRandomGenerator::global()->generate(), 36));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return qt_error_string(errno);
+            return platform::systemErrorText(errno);
     }
     if (fd < 0)
-        return qt_error_string(EEXIST);
+        return platform::systemErrorText(EEXIST);
     const auto fail = [&] {
         const int error = errno;
         if (fd >= 0)
             ::close(fd);
         ::unlink(temporary.constData());
-        return qt_error_string(error);
+        return platform::systemErrorText(error);
     };
     for (qsizetype done = 0; done < data.size();) {
         const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
@@ -137,15 +183,54 @@ QString replaceFile(const QString& path, const QByteArray& data)
     fd = -1;
     if (closed != 0 || ::rename(temporary.constData(), target.constData()) != 0)
         return fail();
+    syncFolder(info.path());
     return QString();
 }
 
+// Reports that the entry `linkPath` was not written, and why.
+void reportLinkFailure(const QString& linkPath, const QString& reason)
+{
+    reportFailure(
+        QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": %3")
+            .arg(QFileInfo(linkPath).fileName(), QDir::toNativeSeparators(QFileInfo(linkPath).absolutePath()), reason));
+}
+
+// The text of the entry starting the program `targetPath`; none, with the
+// reason, when the path holds what an entry cannot carry or names no program
+// file (an empty path included).
+std::optional<QString> checkedEntryText(
+    const QString& targetPath, const QString& description, const QString& arguments, QString& reason)
+{
+    // The description is the program's own text: only the path can hold
+    // what an entry cannot carry.
+    std::optional<QString> text = desktopEntryText(targetPath, description, arguments);
+    if (!text)
+        reason = QStringLiteral("путь к программе содержит управляющие символы");
+    else if (targetPath.isEmpty() || !QFileInfo(targetPath).isFile())
+        reason = QStringLiteral("файл программы не найден");
+    else
+        return text;
+    return std::nullopt;
+}
+
+// Puts the entry `text` in place at `linkPath`; reports a failure.
+bool writeEntry(const QString& linkPath, const QString& text)
+{
+    const QString reason = replaceFile(linkPath, text.toUtf8());
+    if (reason.isEmpty())
+        return true;
+    reportLinkFailure(linkPath, reason);
+    return false;
+}
+
 // Target := the program's full path; the link goes into the named folder,
-// which may be made only inside the user's home folder.
+// which may be made only inside the user's home folder. Nothing is made for
+// an entry that is refused.
 void createShortcut(platform::ShellFolder folder, const QString& folderTitle, const QString& fileName)
 {
     const QString programPath = platform::services().programPath();
-    const QString target = QDir::cleanPath(QFileInfo(programPath).absoluteFilePath());
+    const QString target
+        = programPath.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(programPath).absoluteFilePath());
     const QString home = platform::services().homeFolder();
     const QString folderPath = QDir::cleanPath(platform::services().shellFolder(folder));
     // The shell folders are named after the home folder: without one they
@@ -154,14 +239,21 @@ void createShortcut(platform::ShellFolder folder, const QString& folderTitle, co
         reportFailure(QStringLiteral("Ярлык не создан: не найдена папка \"%1\".").arg(folderTitle));
         return;
     }
+    const QString linkPath = QDir(folderPath).filePath(fileName);
+    QString reason;
+    const std::optional<QString> text = checkedEntryText(target, QString::fromUtf8(kDescription), QString(), reason);
+    if (!text) {
+        reportLinkFailure(linkPath, reason);
+        return;
+    }
     // A new account has no applications folder yet: it is made, as the
     // freedesktop rules ask, readable by its owner only.
-    if (!QFileInfo(folderPath).isDir() && !(isInside(folderPath, home) && makeFolder(folderPath))) {
+    if (!QFileInfo(folderPath).isDir() && !makeFolderInside(folderPath, home)) {
         reportFailure(QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).")
                           .arg(folderTitle, QDir::toNativeSeparators(folderPath)));
         return;
     }
-    CreateShellLink(target, QDir(folderPath).filePath(fileName), QString::fromUtf8(kDescription), QString());
+    writeEntry(linkPath, *text);
 }
 
 QByteArray encoded(const QString& piece)
@@ -194,21 +286,13 @@ std::optional<QString> desktopEntryText(const QString& targetPath, const QString
 bool CreateShellLink(
     const QString& targetPath, const QString& linkPath, const QString& description, const QString& arguments)
 {
-    const QString folder = QDir::toNativeSeparators(QFileInfo(linkPath).absolutePath());
-    const auto fail = [&](const QString& reason) {
-        reportFailure(QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": %3")
-                          .arg(QFileInfo(linkPath).fileName(), folder, reason));
+    QString reason;
+    const std::optional<QString> text = checkedEntryText(targetPath, description, arguments, reason);
+    if (!text) {
+        reportLinkFailure(linkPath, reason);
         return false;
-    };
-    // The description is the program's own text: only the path can hold
-    // what an entry cannot carry.
-    const std::optional<QString> text = desktopEntryText(targetPath, description, arguments);
-    if (!text)
-        return fail(QStringLiteral("путь к программе содержит управляющие символы"));
-    const QString reason = replaceFile(linkPath, text->toUtf8());
-    if (!reason.isEmpty())
-        return fail(reason);
-    return true;
+    }
+    return writeEntry(linkPath, *text);
 }
 
 void createDesktopShortcut(QWidget*)

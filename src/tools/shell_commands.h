@@ -18,8 +18,9 @@ void openProductPage();
 
 // Writes a desktop entry `linkPath` that starts `targetPath`, replacing an
 // older one (a link standing there is replaced, never written through), and
-// marks it executable. On failure shows the error box naming the file and the
-// reason, writes nothing and returns false.
+// marks it executable. On failure (no program file at `targetPath`, a path an
+// entry cannot carry, a write that fails) shows the error box naming the file
+// and the reason, writes nothing and returns false.
 bool CreateShellLink(
     const QString& targetPath, const QString& linkPath, const QString& description, const QString& arguments);
 

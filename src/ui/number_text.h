@@ -14,7 +14,9 @@ QChar decimalSeparator();
 // are skipped; optional sign; digits with at most one separator; optional
 // exponent (E or e, optional sign, digits). Anything else, or a value beyond the
 // long double range, throws EConvertError("'<text>' is not a valid floating point value"),
-// quoting at most the text's first 50 characters, followed by "…" when it is longer.
+// quoting at most the text's first 50 characters, followed by "…" when it is longer;
+// in the quote each line or paragraph break shows as "↵" (CR LF as one) and any
+// other control character as a space.
 Real parseNumber(const QString& text);
 
 // General format with up to `precision` significant digits (1..18). Every text

@@ -4,6 +4,7 @@
 #include "common/app_fixture.h"
 #include "common/fake_services.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -105,6 +106,16 @@ void resetRecords()
     fakes().openedUrls.clear();
 }
 
+// A program file named as the program, in `folder`: a shortcut starts only a
+// program file that exists.
+QString installedProgram(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("Vmr_tk5"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return path;
+}
+
 const QString kWeb = QStringLiteral("web page http://www.velmar.example/torvenk/");
 
 // Page 1 shown, hovered, with a computed mass: every command has something to act on.
@@ -138,9 +149,10 @@ TEST(ShellWiring, EveryToolbarButtonCaptionHintAndCommand)
     for (const ToolbarCase& c : cases) {
         SCOPED_TRACE(c.name);
         resetRecords();
-        QTemporaryDir desktop, menu;
+        QTemporaryDir desktop, menu, folder;
         fakes().desktopFolder = desktop.path();
         fakes().startMenuFolder = menu.path();
+        fakes().program = installedProgram(folder);
         AppFixture app;
         app::ToolButton* b = app.main().*c.button;
         ASSERT_TRUE(b);
@@ -182,9 +194,10 @@ TEST(ShellWiring, EveryMenuItemCaptionHintAndCommand)
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.name);
         resetRecords();
-        QTemporaryDir desktop, menu;
+        QTemporaryDir desktop, menu, folder;
         fakes().desktopFolder = desktop.path();
         fakes().startMenuFolder = menu.path();
+        fakes().program = installedProgram(folder);
         AppFixture app;
         QAction* item = app.main().*c.item;
         ASSERT_TRUE(item);

@@ -50,11 +50,15 @@ bool insideQt()
 // where it passes through test code alone; inside Qt or inside a program's
 // handler (whose dispatcher turns exceptions into the error box) it ends the
 // innermost function only, so a check there that must stop the test wraps the
-// statement that runs the loop in ASSERT_NO_FATAL_FAILURE.
+// statement that runs the loop in ASSERT_NO_FATAL_FAILURE. A failure without a
+// source file is GoogleTest's own report of an exception it caught around a
+// test ("C++ exception with description ...", "Unknown C++ exception ..."),
+// made inside its handler: the test has ended already, and a throw there would
+// leave GoogleTest and end the whole run.
 class FatalFailureEndsTheTest : public ::testing::EmptyTestEventListener {
     void OnTestPartResult(const ::testing::TestPartResult& result) override
     {
-        if (result.type() == ::testing::TestPartResult::kFatalFailure
+        if (result.type() == ::testing::TestPartResult::kFatalFailure && result.file_name() != nullptr
             && QThread::currentThread() == QCoreApplication::instance()->thread() && std::uncaught_exceptions() == 0
             && !ui::inHandler() && !insideQt())
             throw ::testing::AssertionException(result);

@@ -11,11 +11,40 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using testing_support::fakes;
+
+namespace {
+
+// A folder synced while a test watches an entry: its device and inode, and
+// whether the entry stood in place at that moment.
+struct FolderSync {
+    dev_t device;
+    ino_t inode;
+    bool entryStood;
+};
+QByteArray g_watchedEntry;
+std::vector<FolderSync> g_folderSyncs;
+
+} // namespace
+
+// Records each sync of a folder while an entry is watched, then syncs as the
+// system does.
+extern "C" int fsync(int fd)
+{
+    static const auto system = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    struct stat status;
+    if (!g_watchedEntry.isEmpty() && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        struct stat entry;
+        g_folderSyncs.push_back({ status.st_dev, status.st_ino, ::lstat(g_watchedEntry.constData(), &entry) == 0 });
+    }
+    return system ? system(fd) : 0;
+}
 
 namespace {
 
@@ -32,6 +61,23 @@ QString entryFor(const QString& exec)
     return QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=ВМР-Торвенк 5\n"
                           "Comment=ВМР-Торвенк 5\nExec=%1\nTerminal=false\n")
         .arg(exec);
+}
+
+// A program file at `relative` inside `folder`, made the program's path.
+QString installProgram(const QTemporaryDir& folder, const QString& relative = QStringLiteral("vmr/Vmr_tk5"))
+{
+    const QString path = folder.filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    fakes().program = path;
+    return path;
+}
+
+// The Exec value of an entry starting `program`, a path without reserved characters.
+QString execFor(const QString& program)
+{
+    return u'"' + program + u'"';
 }
 
 bool isExecutable(const QString& path)
@@ -79,7 +125,8 @@ TEST(Shortcuts, DesktopEntryIsWrittenAndRewrittenInPlace)
     QTemporaryDir desktop;
     ASSERT_TRUE(desktop.isValid());
     fakes().desktopFolder = desktop.path();
-    fakes().program = QStringLiteral("/opt/vmr tk/Vmr_tk5");
+    QTemporaryDir opt;
+    const QString program = installProgram(opt, QStringLiteral("vmr tk/Vmr_tk5"));
     const QString link = desktop.filePath("Vmr_tk.desktop");
 
     // An older, read-only entry is replaced.
@@ -96,13 +143,35 @@ TEST(Shortcuts, DesktopEntryIsWrittenAndRewrittenInPlace)
     EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
     EXPECT_EQ(QDir(desktop.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { "Vmr_tk.desktop" });
-    EXPECT_EQ(readAll(link), entryFor("\"/opt/vmr tk/Vmr_tk5\""));
+    EXPECT_EQ(readAll(link), entryFor(execFor(program)));
     EXPECT_TRUE(isExecutable(link));
+}
+
+// The entry is put in place by a rename, and its folder is synced after that,
+// so a crash right after cannot lose the entry.
+TEST(Shortcuts, FolderIsSyncedOnceTheEntryStandsInIt)
+{
+    QTemporaryDir desktop, opt;
+    installProgram(opt);
+    fakes().desktopFolder = desktop.path();
+    g_watchedEntry = QFile::encodeName(desktop.filePath("Vmr_tk.desktop"));
+    g_folderSyncs.clear();
+    tools::createDesktopShortcut(nullptr);
+    g_watchedEntry.clear();
+
+    EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+    struct stat folder;
+    ASSERT_EQ(::stat(QFile::encodeName(desktop.path()).constData(), &folder), 0);
+    bool synced = false;
+    for (const FolderSync& sync : g_folderSyncs)
+        synced = synced || (sync.device == folder.st_dev && sync.inode == folder.st_ino && sync.entryStood);
+    EXPECT_TRUE(synced) << g_folderSyncs.size() << " folder syncs";
 }
 
 TEST(Shortcuts, MenuEntryGoesDirectlyIntoTheApplicationsFolder)
 {
-    QTemporaryDir menu;
+    QTemporaryDir menu, opt;
+    const QString program = installProgram(opt);
     fakes().startMenuFolder = menu.path();
     fakes().desktopFolder = QString();
     tools::createMenuShortcut(nullptr);
@@ -110,7 +179,7 @@ TEST(Shortcuts, MenuEntryGoesDirectlyIntoTheApplicationsFolder)
     EXPECT_TRUE(fakes().boxes.isEmpty());
     EXPECT_EQ(QDir(menu.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { "ВМР-Торвенк 5.desktop" });
-    EXPECT_EQ(readAll(menu.filePath("ВМР-Торвенк 5.desktop")), entryFor("\"/opt/vmr/Vmr_tk5\""));
+    EXPECT_EQ(readAll(menu.filePath("ВМР-Торвенк 5.desktop")), entryFor(execFor(program)));
     EXPECT_TRUE(isExecutable(menu.filePath("ВМР-Торвенк 5.desktop")));
 }
 
@@ -138,27 +207,26 @@ TEST(Shortcuts, ExecQuotesEveryReservedCharacter)
 }
 
 // Whatever the program's path holds, the entry passes the freedesktop
-// validator, or, for control characters an entry cannot carry, nothing is
-// written and the failure is reported.
-TEST(Shortcuts, OddProgramPathsGiveValidEntriesOrNone)
+// validator.
+TEST(Shortcuts, OddProgramPathsGiveValidEntries)
 {
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
         GTEST_SKIP() << "desktop-file-validate is not installed";
     const char* const valid[] = {
-        "/opt/a b/Vmr_tk5",
-        "/opt/line\nbreak/tab\there/cr\rx/Vmr_tk5",
-        "/opt/\"q\" `b` $HOME \\n \\/Vmr_tk5",
-        "/opt/100% %f %%/Vmr_tk5",
-        "/opt/Программы/Vmr_tk5",
-        "/opt/ lead/it's;a=b#c&d|e<f>g*h?i(j)~k/Vmr_tk5",
+        "a b/Vmr_tk5",
+        "line\nbreak/tab\there/cr\rx/Vmr_tk5",
+        "\"q\" `b` $HOME \\n \\/Vmr_tk5",
+        "100% %f %%/Vmr_tk5",
+        "Программы/Vmr_tk5",
+        " lead/it's;a=b#c&d|e<f>g*h?i(j)~k/Vmr_tk5",
     };
-    QTemporaryDir menu;
+    QTemporaryDir menu, opt;
     fakes().startMenuFolder = menu.path();
     const QString entry = menu.filePath("ВМР-Торвенк 5.desktop");
     for (const char* path : valid) {
         SCOPED_TRACE(path);
-        fakes().program = QString::fromUtf8(path);
+        installProgram(opt, QString::fromUtf8(path));
         tools::createMenuShortcut(nullptr);
         EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
         QProcess check;
@@ -167,32 +235,84 @@ TEST(Shortcuts, OddProgramPathsGiveValidEntriesOrNone)
         ASSERT_TRUE(check.waitForFinished(30000));
         EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString() << readAll(entry).toStdString();
     }
-
-    const char* const invalid[] = { "/opt/a\vb/Vmr_tk5", "/opt/a\fb/Vmr_tk5", "/opt/a\x01b/Vmr_tk5",
-        "/opt/a\177b/Vmr_tk5", "/opt/\x1b[1m/Vmr_tk5" };
-    QTemporaryDir empty;
-    fakes().startMenuFolder = empty.path();
-    for (const char* path : invalid) {
-        SCOPED_TRACE(QByteArray(path).toHex().toStdString());
-        fakes().boxes.clear();
-        fakes().program = QString::fromUtf8(path);
-        tools::createMenuShortcut(nullptr);
-        EXPECT_EQ(fakes().errorTexts(),
-            QStringList { QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": "
-                                         "путь к программе содержит управляющие символы")
-                              .arg(empty.path()) });
-        EXPECT_TRUE(QDir(empty.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    }
 }
 
-// Every way a shortcut can fail to be written, for both commands, with the
-// whole message the user reads; nothing is written and nothing is made. Each
-// obstacle holds for the superuser too: a plain file stands where a folder
-// should be.
-TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
+// A program path that names no program file (empty, as Qt gives it for a
+// program in a folder whose name is not UTF-8; a missing file; a folder), or
+// that holds a control character an entry cannot carry, is refused by both
+// commands: the failure is reported, an entry already there is kept, and no
+// missing folder is made.
+TEST(Shortcuts, RefusedProgramWritesAndMakesNothing)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
+    const QString existing = temp.filePath("existing");
+    const QByteArray earlier = "[Desktop Entry]\nExec=/opt/earlier/Vmr_tk5\n";
+    ASSERT_TRUE(QDir().mkpath(existing));
+    for (const char* name : { "Vmr_tk.desktop", "ВМР-Торвенк 5.desktop" }) {
+        QFile entry(QDir(existing).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(earlier);
+    }
+    // Inside the home folder (the temporary folder), so it could be made.
+    const QString missing = temp.filePath("new/applications");
+
+    const QString notFound = QStringLiteral("файл программы не найден");
+    const QString control = QStringLiteral("путь к программе содержит управляющие символы");
+    struct Program {
+        QString path;
+        QString reason;
+    };
+    const Program programs[] = {
+        { QString(), notFound },
+        { temp.filePath("gone/Vmr_tk5"), notFound },
+        { existing, notFound },
+        { QStringLiteral("/opt/a\vb/Vmr_tk5"), control },
+        { QStringLiteral("/opt/a\fb/Vmr_tk5"), control },
+        { QStringLiteral("/opt/a\001b/Vmr_tk5"), control },
+        { QStringLiteral("/opt/a\177b/Vmr_tk5"), control },
+        { QStringLiteral("/opt/\x1b[1m/Vmr_tk5"), control },
+    };
+    struct Command {
+        void (*run)(QWidget*);
+        QString* folder;
+        QString entry;
+    };
+    const Command commands[] = {
+        { tools::createDesktopShortcut, &fakes().desktopFolder, "Vmr_tk.desktop" },
+        { tools::createMenuShortcut, &fakes().startMenuFolder, "ВМР-Торвенк 5.desktop" },
+    };
+    for (const Command& command : commands) {
+        for (const QString& folder : { existing, missing }) {
+            for (const Program& program : programs) {
+                SCOPED_TRACE(command.entry.toStdString() + " in " + folder.toStdString() + " for "
+                    + program.path.toUtf8().toHex(' ').toStdString());
+                fakes().boxes.clear();
+                fakes().program = program.path;
+                *command.folder = folder;
+                command.run(nullptr);
+                EXPECT_EQ(fakes().errorTexts(),
+                    QStringList { QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": %3")
+                                      .arg(command.entry, folder, program.reason) });
+            }
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath("new")));
+    EXPECT_EQ(QDir(existing).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList { "Vmr_tk.desktop", "ВМР-Торвенк 5.desktop" }));
+    for (const char* name : { "Vmr_tk.desktop", "ВМР-Торвенк 5.desktop" })
+        EXPECT_EQ(readAll(QDir(existing).filePath(QString::fromUtf8(name))), QString::fromUtf8(earlier)) << name;
+}
+
+// Every way a shortcut can fail to be written, for both commands, with the
+// whole message the user reads, the system's reason in the program's
+// language; nothing is written and nothing is made. Each obstacle holds for
+// the superuser too: a plain file stands where a folder should be.
+TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
+{
+    QTemporaryDir temp, opt;
+    ASSERT_TRUE(temp.isValid());
+    installProgram(opt);
     const QString plainFile = temp.filePath("file");
     ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
     // A folder that cannot be made: a file stands where its parent should be.
@@ -216,18 +336,15 @@ TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
         SCOPED_TRACE(command.title.toStdString());
         struct Case {
             QString folder;
-            QString message; // the whole text; a write failure ends in the system's reason
-            bool reasonFollows;
+            QString message;
         };
         const Case cases[] = {
-            {QString(), QStringLiteral("Ярлык не создан: не найдена папка \"%1\".").arg(command.title), false},
-            {missing, QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).").arg(command.title, missing),
-             false},
+            {QString(), QStringLiteral("Ярлык не создан: не найдена папка \"%1\".").arg(command.title)},
+            {missing, QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).").arg(command.title, missing)},
             {plainFile,
-             QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).").arg(command.title, plainFile),
-             false},
-            {blocked, QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": ").arg(command.entry, blocked),
-             true},
+             QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).").arg(command.title, plainFile)},
+            {blocked, QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": на месте файла папка")
+                          .arg(command.entry, blocked)},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.folder.toStdString());
@@ -240,14 +357,7 @@ TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
             EXPECT_EQ(box.caption, ui::applicationTitle());
             EXPECT_EQ(box.icon, platform::MessageIcon::Stop);
             EXPECT_EQ(box.buttons, QStringList{"OK"});
-            if (c.reasonFollows) {
-                EXPECT_TRUE(box.text.startsWith(c.message)) << box.text.toStdString();
-                const QString reason = box.text.mid(c.message.size());
-                EXPECT_FALSE(reason.trimmed().isEmpty()) << box.text.toStdString();
-                EXPECT_FALSE(reason.contains(u'\n')) << box.text.toStdString();
-            } else {
-                EXPECT_EQ(box.text, c.message);
-            }
+            EXPECT_EQ(box.text, c.message);
         }
     }
     // Nothing was written or made in place of the obstacles.
@@ -261,7 +371,8 @@ TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
 
 TEST(Shortcuts, MissingFoldersAreMadeForTheOwnerOnly)
 {
-    QTemporaryDir home;
+    QTemporaryDir home, opt;
+    installProgram(opt);
     const QString menu = home.filePath(".local/share/applications");
     const QString desktop = home.filePath("Рабочий стол");
     fakes().startMenuFolder = menu;
@@ -284,8 +395,9 @@ TEST(Shortcuts, MissingFoldersAreMadeForTheOwnerOnly)
 // into.
 TEST(Shortcuts, LinksAreReplacedNeverWrittenThrough)
 {
-    QTemporaryDir temp;
+    QTemporaryDir temp, opt;
     ASSERT_TRUE(temp.isValid());
+    const QString exec = execFor(installProgram(opt));
     const QString file = temp.filePath("kept.txt");
     {
         QFile kept(file);
@@ -307,7 +419,7 @@ TEST(Shortcuts, LinksAreReplacedNeverWrittenThrough)
         tools::createDesktopShortcut(nullptr);
         EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
         EXPECT_FALSE(QFileInfo(entry).isSymLink());
-        EXPECT_EQ(readAll(entry), entryFor("\"/opt/vmr/Vmr_tk5\""));
+        EXPECT_EQ(readAll(entry), entryFor(exec));
         EXPECT_TRUE(isExecutable(entry));
         EXPECT_EQ(QDir(desktop.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             QStringList { "Vmr_tk.desktop" });
@@ -324,15 +436,18 @@ TEST(Shortcuts, LinksAreReplacedNeverWrittenThrough)
     tools::createDesktopShortcut(nullptr);
     EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
     EXPECT_TRUE(QFileInfo(linkedFolder).isSymLink());
-    EXPECT_EQ(readAll(temp.filePath("folder/Vmr_tk.desktop")), entryFor("\"/opt/vmr/Vmr_tk5\""));
+    EXPECT_EQ(readAll(temp.filePath("folder/Vmr_tk.desktop")), entryFor(exec));
 }
 
 // Without a usable home folder nothing is written or made; a missing shell
-// folder is made only inside the home folder.
+// folder is made only where the real location of its nearest existing parent
+// lies inside the home folder's real location. An existing folder reached
+// through a link stays usable.
 TEST(Shortcuts, FoldersAreMadeOnlyInsideAnExistingHome)
 {
-    QTemporaryDir temp;
+    QTemporaryDir temp, opt;
     ASSERT_TRUE(temp.isValid());
+    const QString exec = execFor(installProgram(opt));
     const QByteArray base = QFile::encodeName(temp.path());
     // A home whose name is not UTF-8: read as text it names another folder.
     const QByteArray latin1Home = base + "/d\xf6rte";
@@ -344,6 +459,12 @@ TEST(Shortcuts, FoldersAreMadeOnlyInsideAnExistingHome)
     const QString home = temp.filePath("home");
     ASSERT_TRUE(QDir().mkpath(home));
     ASSERT_TRUE(QFile::link(temp.filePath("nowhere"), home + "/Desktop"));
+    // A sibling whose name starts with the home's name.
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("home2")));
+    // A link inside the home to a folder outside it, as a data folder set to
+    // $HOME/lnk/share may reach.
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("outside")));
+    ASSERT_TRUE(QFile::link(temp.filePath("outside"), home + "/lnk"));
 
     const QString notFound = QStringLiteral("Ярлык не создан: не найдена папка \"Рабочий стол\".");
     const QString notMade = QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1).");
@@ -363,6 +484,10 @@ TEST(Shortcuts, FoldersAreMadeOnlyInsideAnExistingHome)
         { "folder outside the home", QFile::encodeName(home), temp.filePath("other/Desktop"),
             notMade.arg(temp.filePath("other/Desktop")) },
         { "folder is a broken link", QFile::encodeName(home), home + "/Desktop", notMade.arg(home + "/Desktop") },
+        { "folder in a sibling of the home", QFile::encodeName(home), temp.filePath("home2/Desktop"),
+            notMade.arg(temp.filePath("home2/Desktop")) },
+        { "folder linked out of the home", QFile::encodeName(home), home + "/lnk/share/applications",
+            notMade.arg(home + "/lnk/share/applications") },
     };
     const auto everything = [&] {
         QStringList all;
@@ -383,6 +508,15 @@ TEST(Shortcuts, FoldersAreMadeOnlyInsideAnExistingHome)
         EXPECT_EQ(fakes().errorTexts(), QStringList { c.message });
         EXPECT_EQ(everything(), before);
     }
+
+    // The same linked folder, once it exists, is written into.
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("outside/share/applications")));
+    fakes().boxes.clear();
+    fakes().homeVariable = QFile::encodeName(home);
+    fakes().desktopFolder = home + "/lnk/share/applications";
+    tools::createDesktopShortcut(nullptr);
+    EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+    EXPECT_EQ(readAll(temp.filePath("outside/share/applications/Vmr_tk.desktop")), entryFor(exec));
 }
 
 TEST(Mail, RecommendationIsOneFullyEncodedMailtoAddress)

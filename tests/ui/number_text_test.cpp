@@ -1,11 +1,13 @@
 #include "ui/number_text.h"
 
+#include "common/page_fixture.h"
 #include "platform/services.h"
 #include "ui/dispatch.h"
 #include "ui/errors.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -107,7 +109,9 @@ QString conversionMessage(const QString& text)
 }
 
 // A long text is quoted by its first 50 characters and "…"; up to 50 it is
-// quoted whole, and a surrogate pair is never cut in two.
+// quoted whole, and a surrogate pair is never cut in two. In the quote each
+// line or paragraph break shows as "↵" (CR LF as one), any other control
+// character as a space.
 TEST_F(NumberTextTest, ConversionErrorQuotesALongTextShortened)
 {
     use(kComma);
@@ -125,6 +129,13 @@ TEST_F(NumberTextTest, ConversionErrorQuotesALongTextShortened)
         {fifty.left(49) + pair, fifty.left(49) + ellipsis},
         {fifty.left(48) + pair + QLatin1Char('x'), fifty.left(48) + pair + ellipsis},
         {QString(3000, QLatin1Char('7')) + QLatin1Char('x'), QString(50, QLatin1Char('7')) + ellipsis},
+        // A number too long for the range.
+        {QString(5000, QLatin1Char('9')), QString(50, QLatin1Char('9')) + ellipsis},
+        {QString(50, QLatin1Char('\n')) + QLatin1Char('1'), QString(50, QChar(0x21B5)) + ellipsis},
+        {QString(50, QChar(0x2028)) + QLatin1Char('1'), QString(50, QChar(0x21B5)) + ellipsis},
+        {QStringLiteral("1\r\n2\u20283\u20294\v5\f6\u00857\r8"), QStringLiteral("1↵2↵3↵4↵5↵6↵7↵8")},
+        {QStringLiteral("1\t2\x01" "3\x7f" "4\u0080" "5\u001b" "6"), QStringLiteral("1 2 3 4 5 6")},
+        {fifty.left(49) + QStringLiteral("\r\n"), fifty.left(49) + QStringLiteral("↵") + ellipsis},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(60).toStdString());
@@ -134,48 +145,107 @@ TEST_F(NumberTextTest, ConversionErrorQuotesALongTextShortened)
     }
 }
 
+// The error box the real services show while `act` runs: its text, its frame
+// and its OK button, which closes it.
+struct ShownBox {
+    QString text;
+    QRect frame;
+    QRect ok;
+};
+
+ShownBox shownErrorBox(const std::function<void()>& act)
+{
+    platform::RealServices real;
+    platform::Services* fake = platform::setServices(&real);
+    ShownBox shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* open = qobject_cast<QMessageBox*>(modal);
+        if (!open) {
+            ADD_FAILURE() << "no message box";
+            if (modal)
+                modal->close();
+            return;
+        }
+        shown.frame = open->frameGeometry();
+        if (auto* label = open->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            shown.text = label->text();
+        EXPECT_EQ(open->buttons().size(), 1);
+        QAbstractButton* button = open->buttons().first();
+        shown.ok = QRect(button->mapTo(open, QPoint(0, 0)), button->size());
+        button->click();
+    });
+    act();
+    platform::setServices(fake);
+    return shown;
+}
+
+// The box fits an 800 px screen with its OK button on it.
+void expectFitsTheScreen(const ShownBox& box)
+{
+    EXPECT_GT(box.frame.height(), 0);
+    EXPECT_LE(box.frame.height(), 800);
+    EXPECT_LE(box.frame.width(), 800);
+    EXPECT_LE(box.frame.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+    EXPECT_TRUE(QRect(QPoint(0, 0), box.frame.size()).contains(box.ok)) << box.ok.y() << " in " << box.frame.height();
+}
+
 // The default error box of the real services, for a long input with spaces:
 // it fits an 800 px screen with its OK button on it.
 TEST_F(NumberTextTest, ConversionErrorBoxForALongInputFitsTheScreen)
 {
     use(kComma);
-    platform::RealServices real;
-    platform::Services* fake = platform::setServices(&real);
     const QString words = QStringLiteral("12 34 ");
     for (const int length : {3000, 10000}) {
         SCOPED_TRACE(length);
         const QString input = words.repeated(length / int(words.size()));
-        QRect box;
-        QRect ok;
-        QString shown;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* open = qobject_cast<QMessageBox*>(modal);
-            if (!open) {
-                ADD_FAILURE() << "no message box";
-                if (modal)
-                    modal->close();
-                return;
-            }
-            box = open->frameGeometry();
-            if (auto* label = open->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                shown = label->text();
-            EXPECT_EQ(open->buttons().size(), 1);
-            QAbstractButton* button = open->buttons().first();
-            ok = QRect(button->mapTo(open, QPoint(0, 0)), button->size());
-            button->click();
-        });
-        ui::dispatch([&] { (void)ui::parseNumber(input + QLatin1Char('x')); });
+        const ShownBox box = shownErrorBox([&] { ui::dispatch([&] { (void)ui::parseNumber(input + QLatin1Char('x')); }); });
         const QString expected = QLatin1Char('\'') + input.left(50) + QChar(0x2026)
             + QStringLiteral("' is not a valid floating point value");
-        EXPECT_TRUE(shown == expected) << shown.left(100).toStdString();
-        EXPECT_GT(box.height(), 0);
-        EXPECT_LE(box.height(), 800);
-        EXPECT_LE(box.width(), 800);
-        EXPECT_LE(box.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
-        EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(ok)) << ok.y() << " in " << box.height();
+        EXPECT_TRUE(box.text == expected) << box.text.left(100).toStdString();
+        expectFitsTheScreen(box);
     }
-    platform::setServices(fake);
+}
+
+// Line breaks pasted into a page's input and computed: the box quotes them on
+// one line and stays a few lines tall, as for a one-word input.
+TEST_F(NumberTextTest, ConversionErrorBoxForPastedLineBreaksStaysLow)
+{
+    use(kComma);
+    const struct {
+        int page;
+        std::vector<const char*> lists;
+        const char* input;
+        const char* compute;
+    } pages[] = {
+        {1, {"ComboBox2"}, "Edit3", "Button4"},
+        {40, {"ComboBox54", "ComboBox57"}, "Edit78", "Button80"},
+    };
+    const QString ellipsis(QChar(0x2026));
+    for (const auto& p : pages) {
+        testing_support::PageFixture f(p.page);
+        for (const char* list : p.lists)
+            f.pick(list, 1);
+        const auto computeWith = [&](const QString& text) {
+            auto* edit = f.get<ui::TEdit>(p.input);
+            QGuiApplication::clipboard()->setText(text);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), text);
+            return shownErrorBox([&] { f.click(p.compute); });
+        };
+        const ShownBox oneWord = computeWith(QStringLiteral("x"));
+        ASSERT_EQ(oneWord.text, QStringLiteral("'x' is not a valid floating point value"));
+        for (const QChar lineBreak : {QChar(u'\n'), QChar(0x2028), QChar(0x2029)}) {
+            SCOPED_TRACE(testing::Message() << "page " << p.page << ", U+" << std::hex << int(lineBreak.unicode()));
+            const ShownBox box = computeWith(QString(50, lineBreak) + QLatin1Char('1'));
+            EXPECT_EQ(box.text, QLatin1Char('\'') + QString(50, QChar(0x21B5)) + ellipsis
+                    + QStringLiteral("' is not a valid floating point value"));
+            EXPECT_LE(box.frame.height(), oneWord.frame.height() + 40);
+            expectFitsTheScreen(box);
+        }
+    }
 }
 
 struct FormatCase {
