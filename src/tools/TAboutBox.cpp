@@ -4,6 +4,7 @@
 #include "ui/windows.h"
 #include "ui/faces.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -212,6 +213,15 @@ void TAboutBox::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TAboutBox::FormShow()

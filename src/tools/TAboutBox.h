@@ -80,4 +80,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The box has no cancel button: Esc closes nothing (the close box does).
+    void keyPressEvent(QKeyEvent* event) override;
 };

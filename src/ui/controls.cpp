@@ -8,6 +8,37 @@
 
 namespace ui {
 
+namespace {
+
+// Alt with a character key (letter, digit, punctuation, space) is a command,
+// never text. AltGr types: some systems report it as Ctrl+Alt, X11 as the
+// group switch.
+bool isAltCommand(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (!mods.testFlag(Qt::AltModifier) || mods.testFlag(Qt::ControlModifier) || mods.testFlag(Qt::GroupSwitchModifier))
+        return false;
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// The size list's field: keys reach it through the list and directly.
+class ListEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (isAltCommand(event))
+            event->ignore();
+        else
+            QLineEdit::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
 // ---- TLabel ---------------------------------------------------------------
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
@@ -33,8 +64,9 @@ void TLabel::fitCaption()
     const int need = sizeHint().width();
     if (need > fitted.width()) {
         fitted.setWidth(need);
-        if (const QWidget* next = controlInTheWay(fitted)) {
-            const int gap = 4;
+        // A widened caption keeps 4 px clear before the next control.
+        const int gap = 4;
+        if (const QWidget* next = controlInTheWay(fitted.adjusted(0, 0, gap, 0))) {
             fitted.moveRight(next->x() - gap - 1);
             if (fitted.left() < 0)
                 fitted.moveLeft(0);
@@ -95,6 +127,14 @@ void TEdit::focusInEvent(QFocusEvent* event)
         dispatch(OnEnter);
 }
 
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (isAltCommand(event))
+        event->ignore();
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
 void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
@@ -107,6 +147,9 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
+    auto* field = new ListEdit(this);
+    field->setPalette(lineEdit()->palette());
+    setLineEdit(field);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
     closeSelfSelection();
@@ -387,6 +430,19 @@ bool TButton::event(QEvent* event)
     return QPushButton::event(event);
 }
 
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    // Return and keypad Enter press the focused button at once; the key goes
+    // no further, so a dialog's default button is not pressed as well.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        event->accept();
+        QPushButton::click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
 {
     connect(this, &QCheckBox::clicked, this, [this] { dispatch(OnClick); });
@@ -404,15 +460,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
-    // Alt with a character key is a command, never text. Ctrl+Alt is AltGr
-    // on some systems and types the characters of that level.
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) && !event->text().isEmpty()
-        && event->text().at(0).isPrint()) {
+    if (isAltCommand(event))
         event->ignore();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
+    else
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 QStringList TMemo::lines() const

@@ -1,7 +1,9 @@
 #pragma once
 // The control kit: Qt widgets with the properties and events the pages use.
 // Changes made by code never run a handler; only user input and the explicit
-// click operation do. Every handler runs through ui::dispatch.
+// click operation do. Every handler runs through ui::dispatch. Alt with a
+// character key types into none of the kit's text fields (TEdit, the size
+// list's field, TMemo): it is a command (a button's accelerator) or nothing.
 #include "ui/dispatch.h"
 
 #include <QCheckBox>
@@ -26,8 +28,8 @@ public:
     void setCaption(const QString& caption);
     // Widens the label when its caption needs more room than its place
     // (labels only: a display keeps its form size). A caption that would then
-    // run under a control to its right ends before that control instead; a
-    // caption that fits again takes back the label's place.
+    // come within 4 px of a control to its right ends 4 px before that
+    // control instead; a caption that fits again takes back the label's place.
     void fitCaption();
     Handler OnClick;
     int tag = 0;
@@ -67,6 +69,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
@@ -161,7 +164,8 @@ public:
 };
 
 // A push button. click() is the click operation: it runs OnClick to its end
-// whether the button is enabled or visible or not.
+// whether the button is enabled or visible or not. The focused button is
+// pressed by the space bar, Return and keypad Enter.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -176,6 +180,7 @@ protected:
     // The caption's accelerator presses the button at once, as the space bar
     // does, not after Qt's 100 ms press animation.
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TCheckBox : public QCheckBox {

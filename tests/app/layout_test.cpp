@@ -250,8 +250,8 @@ TEST_F(LayoutTest, GroupFrameRunsThroughTheCaptionsMiddle)
     EXPECT_FALSE(paintsWithin(paint, app.control<ui::TLabel>(39, "Label241")->geometry()));
 }
 
-// A caption longer than the room before the field on its right ends before
-// the field; a caption that fits again is drawn from the form's place.
+// A caption longer than the room before the field on its right ends 4 px
+// before the field; a caption that fits again is drawn from the form's place.
 TEST_F(LayoutTest, CaptionTooLongForItsPlaceEndsBeforeTheFieldBesideIt)
 {
     app.host().ShowPage(29);
@@ -265,12 +265,27 @@ TEST_F(LayoutTest, CaptionTooLongForItsPlaceEndsBeforeTheFieldBesideIt)
         QTest::mouseClick(modes->button(mode), Qt::LeftButton, {}, QPoint(6, modes->button(mode)->height() / 2));
         const QRect text = captionExtent(caption);
         EXPECT_EQ(text.width(), caption->fontMetrics().horizontalAdvance(caption->text()));
-        EXPECT_LT(text.right(), field->x());
+        EXPECT_GE(field->x() - text.right() - 1, 4);
         EXPECT_EQ(text.left() == place.left(), mode == 0);
+        if (mode == 1) {
+            EXPECT_EQ(field->x() - caption->geometry().right() - 1, 4);
+        }
     }
     EXPECT_EQ(caption->text(), QStringLiteral("Масса:"));
     EXPECT_EQ(caption->geometry().topLeft(), place.topLeft());
 }
 
-}  // namespace
+// A widened caption that would end less than 4 px before the next control,
+// without running under it, also ends 4 px before it.
+TEST_F(LayoutTest, WidenedCaptionKeepsFourPixelsBeforeTheNextControl)
+{
+    app.host().ShowPage(39);
+    app.host().finishAnimation();
+    const auto* caption = app.control<ui::TLabel>(39, "Label243");
+    const auto* example = app.control<ui::TLabel>(39, "Label244");
+    ASSERT_GT(caption->width(), 110);  // wider than its form place with these faces
+    EXPECT_GE(example->x() - captionExtent(caption).right() - 1, 4);
+    EXPECT_EQ(example->x() - caption->geometry().right() - 1, 4);
+}
 
+}  // namespace

@@ -1,5 +1,6 @@
-// Pages 1 and 2 driven from the keyboard: the Tab walk through groups, and a
-// size typed into the list, which stays a typed text whatever follows.
+// Pages driven from the keyboard: the Tab walk through groups, a size typed
+// into the list, which stays a typed text whatever follows, Alt keys in a
+// field, and Return on a button.
 #include "common/fake_services.h"
 #include "common/page_checks.h"
 #include "common/page_fixture.h"
@@ -141,6 +142,80 @@ TEST(Keyboard, ArrowKeyAfterTypedSizeStillPicks)
     EXPECT_EQ(list->itemIndex(), 2);
     f.click("Button4");
     EXPECT_EQ(f.text("Edit4"), u("31,9"));
+}
+
+// Alt with a character types nothing into a page's field. Page 8's compute
+// button has an accelerator, which still computes; page 45's has none, so
+// Alt+Р leaves the input a number and presses nothing.
+TEST(Keyboard, AltWithACharacterTypesNothingIntoAPageField)
+{
+    {
+        PageFixture f(8);
+        ASSERT_TRUE(testing_support::activate(f.window.get()));
+        f.pick("ComboBox8", 1);
+        f.pick("ComboBox9", 1);
+        auto* length = f.get<ui::TEdit>("Edit15");
+        QTest::mouseClick(length, Qt::LeftButton);
+        length->selectAll();
+        testing_support::typeKeys(length, "4");
+        for (const QChar c : u("aфу5.- "))
+            testing_support::altKey(length, c);
+        EXPECT_EQ(length->text(), "4");
+        EXPECT_EQ(f.text("Edit16"), "");
+        testing_support::altKey(length, u("р").at(0));
+        EXPECT_EQ(length->text(), "4");
+        EXPECT_EQ(f.text("Edit16"), u("1,52"));
+    }
+    {
+        PageFixture f(45);
+        ASSERT_TRUE(testing_support::activate(f.window.get()));
+        f.pick("ComboBox61", 1);
+        auto* length = f.get<ui::TEdit>("Edit89");
+        QTest::mouseClick(length, Qt::LeftButton);
+        length->selectAll();
+        testing_support::typeKeys(length, "2");
+        testing_support::altKey(length, u("р").at(0));
+        EXPECT_EQ(length->text(), "2");
+        EXPECT_EQ(f.text("Edit88"), "");
+        f.click("Button88");
+        EXPECT_TRUE(testing_support::fakes().boxes.isEmpty());
+        EXPECT_FALSE(f.text("Edit88").isEmpty());
+    }
+}
+
+// Return and keypad Enter in the input field compute nothing; on the compute
+// button, reached by Tab, they press it once.
+TEST(Keyboard, ReturnPressesTheFocusedButtonNotTheField)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        PageFixture f(8);
+        ASSERT_TRUE(testing_support::activate(f.window.get()));
+        f.pick("ComboBox8", 1);
+        f.pick("ComboBox9", 1);
+        f.type("Edit15", "4");
+        auto* compute = f.get<ui::TButton>("Button17");
+        int runs = 0;
+        compute->OnClick = [&runs, press = compute->OnClick] {
+            ++runs;
+            press();
+        };
+        auto* length = f.get<ui::TEdit>("Edit15");
+        length->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(length, k.key, k.modifiers);
+        EXPECT_EQ(length->text(), "4");
+        EXPECT_EQ(f.text("Edit16"), "");
+        for (int i = 0; i < 8 && QApplication::focusWidget() != compute; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), compute);
+        QTest::keyClick(compute, k.key, k.modifiers);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(f.text("Edit16"), u("1,52"));
+    }
 }
 
 }  // namespace

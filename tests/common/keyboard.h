@@ -23,6 +23,13 @@ inline void typeKeys(QWidget* w, const QString& text)
     }
 }
 
+// Presses Alt with the key of character `c` (a letter, Cyrillic or Latin, a
+// digit, punctuation or the space bar) on `w`, as a keyboard reports it.
+inline void altKey(QWidget* w, QChar c)
+{
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::AltModifier);
+}
+
 // The form name of the control that holds the focus through `w`: a radio
 // button reports its radio group, a widget inside a control (the size list's
 // edit) reports the control.

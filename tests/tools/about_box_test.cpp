@@ -1,5 +1,6 @@
 // The about box: its texts, the scrolling restart and the default button.
 #include "common/fake_services.h"
+#include "common/keyboard.h"
 #include "tools/TAboutBox.h"
 #include "ui/controls.h"
 
@@ -102,4 +103,37 @@ TEST(AboutBox, EnterPressesOkAndClosesTheBox)
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+// The box has no cancel button: Esc, on OK or on the box, closes nothing;
+// Return and keypad Enter press OK once; the close box still closes it.
+TEST(AboutBox, EscClosesNothingEnterPressesOkOnce)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool onButton;
+        bool closes;
+    } cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, true, false},
+        {Qt::Key_Escape, Qt::NoModifier, false, false},
+        {Qt::Key_Return, Qt::NoModifier, true, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        TAboutBox box;
+        int presses = 0;
+        QObject::connect(box.OKButton, &QPushButton::clicked, [&] { ++presses; });
+        ASSERT_TRUE(testing_support::activate(&box));
+        box.OKButton->setFocus();
+        QTest::keyClick(c.onButton ? static_cast<QWidget*>(box.OKButton) : &box, c.key, c.modifiers);
+        EXPECT_EQ(box.isVisible(), !c.closes);
+        EXPECT_EQ(presses, c.closes ? 1 : 0);
+        if (c.closes)
+            continue;
+        EXPECT_TRUE(box.close());
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result(), QDialog::Rejected);
+    }
 }

@@ -8,10 +8,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using testing_support::fakes;
@@ -272,6 +274,113 @@ TEST(Button, AcceleratorPressesAtOnce)
     EXPECT_FALSE(b->isDown());
     QTest::qWait(150);
     EXPECT_EQ(runs, 1);
+}
+
+// Alt with a character key types into no text field of the kit, whichever
+// widget the key reaches (the size list takes it for its field); a caption's
+// accelerator still presses its button. AltGr, reported as Ctrl+Alt or as the
+// group switch, and plain keys type.
+TEST(TextFields, AltWithACharacterTypesNothingAltGrTypes)
+{
+    QWidget window;
+    auto* button = new ui::TButton(&window);
+    button->setCaption(QStringLiteral("&Расчет"));
+    int presses = 0;
+    button->OnClick = [&] { ++presses; };
+    auto* edit = new ui::TEdit(&window);
+    auto* list = new ui::TComboBox(&window);
+    auto* memo = new ui::TMemo(&window);
+    edit->move(0, 40);
+    list->move(0, 80);
+    memo->setGeometry(0, 120, 200, 80);
+    ASSERT_TRUE(testing_support::activate(&window));
+
+    const struct Field {
+        const char* name;
+        QWidget* focus;  // where the control takes the focus
+        QWidget* target; // where the key is sent
+        std::function<QString()> text;
+        std::function<void()> clear;
+    } fields[] = {
+        {"edit", edit, edit, [&] { return edit->text(); }, [&] { edit->clear(); }},
+        {"list", list, list, [&] { return list->text(); }, [&] { list->setText({}); }},
+        {"list's field", list, list->lineEdit(), [&] { return list->text(); }, [&] { list->setText({}); }},
+        {"memo", memo, memo, [&] { return memo->toPlainText(); }, [&] { memo->clear(); }},
+    };
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const struct Case {
+        int key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        const char* typed;
+        int presses;
+    } cases[] = {
+        {Qt::Key_A, "a", alt, "", 0},
+        {0x0424, "ф", alt, "", 0},
+        {0x0424, "Ф", alt | Qt::ShiftModifier, "", 0},
+        {0x0420, "р", alt, "", 1},  // the accelerator
+        {Qt::Key_5, "5", alt, "", 0},
+        {Qt::Key_Period, ".", alt, "", 0},
+        {Qt::Key_Minus, "-", alt, "", 0},
+        {Qt::Key_Comma, ",", alt | Qt::KeypadModifier, "", 0},
+        {Qt::Key_Space, " ", alt, "", 0},
+        {0x0424, "ф", Qt::NoModifier, "ф", 0},
+        {Qt::Key_Period, ".", Qt::NoModifier, ".", 0},
+        {Qt::Key_Space, " ", Qt::NoModifier, " ", 0},
+        {Qt::Key_E, "€", alt | Qt::ControlModifier, "€", 0},
+        {Qt::Key_Q, "@", alt | Qt::GroupSwitchModifier, "@", 0},
+        {Qt::Key_E, "€", Qt::GroupSwitchModifier, "€", 0},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE((c.text + QStringLiteral(" with ") + QString::number(int(c.modifiers), 16)).toStdString());
+            field.clear();
+            field.focus->setFocus();
+            presses = 0;
+            QTest::sendKeyEvent(QTest::Click, field.target, Qt::Key(c.key), QString::fromUtf8(c.text), c.modifiers);
+            EXPECT_EQ(field.text(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(presses, c.presses);
+        }
+    }
+}
+
+// Return and keypad Enter press the focused button once, also in a dialog
+// whose default button is another; elsewhere in the dialog they press the
+// default button.
+TEST(Button, ReturnAndEnterPressTheFocusedButtonOnce)
+{
+    QDialog dialog;
+    auto* ok = new ui::TButton(&dialog);
+    auto* other = new ui::TButton(&dialog);
+    auto* edit = new ui::TEdit(&dialog);
+    ok->setDefault(true);
+    other->move(0, 40);
+    edit->move(0, 80);
+    QStringList presses;
+    ok->OnClick = [&] { presses << "ok"; };
+    other->OnClick = [&] { presses << "other"; };
+    ASSERT_TRUE(testing_support::activate(&dialog));
+    const struct {
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* pressed;
+    } cases[] = {
+        {other, Qt::Key_Return, Qt::NoModifier, "other"},
+        {other, Qt::Key_Enter, Qt::KeypadModifier, "other"},
+        {other, Qt::Key_Space, Qt::NoModifier, "other"},
+        {ok, Qt::Key_Return, Qt::NoModifier, "ok"},
+        {ok, Qt::Key_Enter, Qt::KeypadModifier, "ok"},
+        {edit, Qt::Key_Return, Qt::NoModifier, "ok"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        c.focus->setFocus(Qt::TabFocusReason);
+        presses.clear();
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(presses.join(','), QString::fromUtf8(c.pressed));
+    }
 }
 
 TEST(RadioGroup, UserChoiceRunsOnClickCodeChoiceDoesNot)
