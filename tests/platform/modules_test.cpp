@@ -8,7 +8,9 @@
 #include "tools/Txml_form.h"
 #include "ui/controls.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cerrno>
@@ -27,7 +30,9 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <map>
+#include <utility>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -323,6 +328,14 @@ TEST(ModuleChild, DISABLED_LoadsTheModulesAndWritesWhatCameOfIt)
     ModuleFolder folder(modules.isEmpty() ? QString() : QFile::decodeName(modules));
     ASSERT_TRUE(writeFile(results + "/folder.txt", platform::moduleFolderPath()));
     ModuleServices services;
+    // A printing module that loads after all opens its dialog: closed at
+    // once, the row fails rather than waits.
+    QTimer closer;
+    closer.callOnTimeout([] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    closer.start(50);
     if (!modules.isEmpty() && QFileInfo::exists(QFile::decodeName(modules + "/libvmr_print.so"))) {
         ASSERT_TRUE(writeFile(results + "/print.txt", printFailure(services).toUtf8()));
     }
@@ -491,26 +504,35 @@ TEST(DamagedModules, NeverEndTheProgramAndTheMessageSaysWhy)
     // Each row in a process of its own, several at a time.
     const size_t together = size_t(std::max(2, QThread::idealThreadCount()));
     std::vector<std::string> ends(cases.size());
-    std::map<pid_t, size_t> running;
+    // Rows running, with when they started; one that takes a minute is stopped.
+    std::map<pid_t, std::pair<size_t, QElapsedTimer>> running;
     for (size_t next = 0; next < cases.size() || !running.empty();) {
         if (next < cases.size() && running.size() < together) {
             const pid_t pid = startChild(program, rootPath, rowFolder(next), rowFolder(next));
-            if (pid == 0)
+            if (pid == 0) {
                 ends[next] = "not started";
-            else
-                running[pid] = next;
+            } else {
+                running[pid].first = next;
+                running[pid].second.start();
+            }
             ++next;
             continue;
         }
         int status = 0;
-        const pid_t pid = ::waitpid(-1, &status, 0);
-        if (pid < 0 && errno == EINTR)
-            continue;
-        ASSERT_GT(pid, 0);
+        const pid_t pid = ::waitpid(-1, &status, WNOHANG);
+        ASSERT_TRUE(pid >= 0 || errno == EINTR);
         if (const auto found = running.find(pid); found != running.end()) {
-            ends[found->second] = howItEnded(status);
+            ends[found->second.first] += howItEnded(status);
             running.erase(found);
+            continue;
         }
+        for (auto& [child, row] : running) {
+            if (row.second.hasExpired(60000) && ends[row.first].empty()) {
+                ::kill(child, SIGKILL);
+                ends[row.first] = "stopped after a minute, then ";
+            }
+        }
+        QThread::msleep(2);
     }
     for (size_t row = 0; row < cases.size(); ++row) {
         const Case& c = cases[row];
