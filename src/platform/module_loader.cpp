@@ -24,6 +24,7 @@
 #include <tuple>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 extern char** environ;
 
@@ -83,26 +84,30 @@ struct Verdict {
     bool settled = false;
 };
 
+enum class Wait { Finished, TimedOut, Lost };
+
 // Waits for the child `pid` while reading its output from `out`, at most
-// until `deadline`; false when it did not finish by then.
-bool awaitChild(pid_t pid, int out, std::chrono::steady_clock::time_point deadline, int& status, QByteArray& output)
+// until `deadline`.
+Wait awaitChild(pid_t pid, int out, std::chrono::steady_clock::time_point deadline, int& status, QByteArray& output)
 {
     // Where the system has no process descriptors, the wait is polled.
     const Descriptor process(int(::syscall(SYS_pidfd_open, pid, 0)));
     bool reading = true;
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid || (done < 0 && errno != EINTR))
+        if (done == pid)
             break;
+        if (done < 0 && errno != EINTR)
+            return Wait::Lost;
         const auto left
             = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
-            return false;
+            return Wait::TimedOut;
         pollfd watched[2] = { { out, POLLIN, 0 }, { process.get(), POLLIN, 0 } };
         const int wait = process.get() >= 0 ? int(left.count()) : std::min(int(left.count()), 2);
         // Once the output has ended only the process is watched.
         if (::poll(reading ? watched : watched + 1, reading ? 2 : 1, wait) < 0 && errno != EINTR)
-            return false;
+            return Wait::Lost;
         if (reading && (watched[0].revents & (POLLIN | POLLHUP | POLLERR))) {
             char buffer[1024];
             const ssize_t got = ::read(out, buffer, sizeof buffer);
@@ -117,7 +122,7 @@ bool awaitChild(pid_t pid, int out, std::chrono::steady_clock::time_point deadli
     ssize_t got = 0;
     while (reading && output.size() < kMaxCheckOutput && (got = ::read(out, buffer, sizeof buffer)) > 0)
         output.append(buffer, std::min<qsizetype>(got, kMaxCheckOutput - output.size()));
-    return true;
+    return Wait::Finished;
 }
 
 Verdict runChecker(const QByteArray& file, std::initializer_list<const char*> names)
@@ -173,9 +178,13 @@ Verdict runChecker(const QByteArray& file, std::initializer_list<const char*> na
 
     int status = 0;
     QByteArray output;
-    if (!awaitChild(pid, out.get(), deadline, status, output)) {
+    const Wait wait = awaitChild(pid, out.get(), deadline, status, output);
+    if (wait != Wait::Finished) {
+        const int error = errno;
         ::kill(pid, SIGKILL);
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+        if (wait == Wait::Lost)
+            return { QStringLiteral("Программа проверки модулей не дождалась ответа: %1.").arg(systemErrorText(error)) };
         return { QStringLiteral("Системный загрузчик не загрузил модуль за %1 мс.").arg(g_checkTimeout.count()), true };
     }
     if (WIFSIGNALED(status))
