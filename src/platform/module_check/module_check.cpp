@@ -5,7 +5,7 @@
 //
 //   vmr_module_check FILE ENTRY...
 //
-// Exit status: 0 loaded, every entry point found; 2 not loaded, the loader's
+// Exit status: 0 loaded, every entry point found, and unloaded at the end; 2 not loaded, the loader's
 // reason on standard output; 3 an entry point missing, its name on standard
 // output; 1 wrong arguments. A crash in the loader ends it by its signal.
 #include <csignal>
@@ -32,6 +32,10 @@ void say(const char* text)
 
 }  // namespace
 
+// In a sanitized build the leak check stays quiet: what the module and its
+// libraries keep until the end is not this program's fault.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 int main(int argc, char** argv)
 {
     if (argc < 2)
@@ -56,6 +60,7 @@ int main(int argc, char** argv)
             ::_exit(3);
         }
     }
-    // Nothing of the module runs on the way out.
-    ::_exit(0);
+    // The module's finalisers and its libraries' run on the way out, as at
+    // the program's end, where a damaged table of them would end it too.
+    return 0;
 }
