@@ -367,8 +367,9 @@ TEST(DamagedModules, NeverEndTheProgramAndTheMessageSaysWhy)
     const QString otherMachine = damaged + QStringLiteral("это библиотека не для этой машины.");
     const QString loaderCrashed = damaged + QStringLiteral("системный загрузчик завершился с сигналом 11.");
     // Each module file holds the bytes, the other real module (a sound library
-    // without the entry points), or is a folder or a pipe. Files for the
-    // connection module alone are loaded by it alone: they may load.
+    // without the entry points), or is a folder or a pipe. The crafted and
+    // changed files stand for the connection module alone, which is only
+    // loaded: some of them load.
     enum class Kind { File, OtherModule, Folder, Pipe, NetworkOnly };
     struct Case {
         std::string what;

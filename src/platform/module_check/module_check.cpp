@@ -5,9 +5,10 @@
 //
 //   vmr_module_check FILE ENTRY...
 //
-// Exit status: 0 loaded, every entry point found, and unloaded at the end; 2 not loaded, the loader's
-// reason on standard output; 3 an entry point missing, its name on standard
-// output; 1 wrong arguments. A crash in the loader ends it by its signal.
+// Exit status: 0 loaded, every entry point found, and the finalisers run at
+// the end; 2 not loaded, the loader's reason on standard output; 3 an entry
+// point missing, its name on standard output; 1 wrong arguments. A crash in
+// the loader ends it by its signal.
 #include <csignal>
 #include <cstring>
 #include <dlfcn.h>
