@@ -2,12 +2,10 @@
 // than the segments its headers name kills the process inside the loader.
 #include "platform/modules.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <elf.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -25,22 +23,6 @@ constexpr Elf64_Half kMachine = EM_AARCH64;
 #error "the ELF machine of this processor is not known"
 #endif
 constexpr unsigned char kByteOrder = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
-
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : m_fd(fd) {}
-    ~FileHandle()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Reads exactly `size` bytes at `offset`; false on a short read or an error.
 bool readAt(int fd, void* buffer, size_t size, quint64 offset)
@@ -85,15 +67,11 @@ QString truncated(quint64 size, quint64 needed)
 
 }  // namespace
 
-QString damagedModuleReason(const QString& file)
+QString damagedModuleReason(int fd)
 {
-    // No blocking on a pipe or device in place of the file: it is never read.
-    const FileHandle fd(::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
-        return {};
     struct stat status{};
-    if (::fstat(fd.get(), &status) != 0)
-        return {};
+    if (::fstat(fd, &status) != 0)
+        return damaged(QStringLiteral("он не читается."));
     if (S_ISDIR(status.st_mode))
         return damaged(QStringLiteral("на его месте папка."));
     if (!S_ISREG(status.st_mode))
@@ -105,7 +83,7 @@ QString damagedModuleReason(const QString& file)
     const QString unreadable = damaged(QStringLiteral("он не читается."));
     Elf64_Ehdr header{};
     const quint64 headerBytes = std::min<quint64>(size, sizeof header);
-    if (!readAt(fd.get(), &header, size_t(headerBytes), 0))
+    if (!readAt(fd, &header, size_t(headerBytes), 0))
         return unreadable;
     if (headerBytes < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
         return damaged(QStringLiteral("это не библиотека ELF."));
@@ -129,7 +107,7 @@ QString damagedModuleReason(const QString& file)
     quint64 needed = std::max({ quint64(sizeof header), phEnd, shEnd });
     if (phEnd <= size) {
         std::vector<Elf64_Phdr> segments;
-        if (!readTable(fd.get(), header.e_phoff, header.e_phnum, segments))
+        if (!readTable(fd, header.e_phoff, header.e_phnum, segments))
             return unreadable;
         for (const Elf64_Phdr& segment : segments) {
             quint64 end = 0;
@@ -140,7 +118,7 @@ QString damagedModuleReason(const QString& file)
     }
     if (shEnd <= size) {
         std::vector<Elf64_Shdr> sections;
-        if (!readTable(fd.get(), header.e_shoff, header.e_shnum, sections))
+        if (!readTable(fd, header.e_shoff, header.e_shnum, sections))
             return unreadable;
         for (const Elf64_Shdr& section : sections) {
             quint64 end = 0;

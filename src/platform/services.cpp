@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
-#include <dlfcn.h>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -60,8 +59,6 @@ protected:
     }
 };
 
-QString g_moduleFolder;
-
 // A printer of the printing module, chosen in its dialog.
 class ModulePrinter : public Printer {
 public:
@@ -83,44 +80,6 @@ private:
 };
 
 }  // namespace
-
-QString moduleFolder()
-{
-    return g_moduleFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_moduleFolder;
-}
-
-QString setModuleFolder(const QString& folder)
-{
-    return std::exchange(g_moduleFolder, folder);
-}
-
-QList<QFunctionPointer> resolveEntries(const QString& path, std::initializer_list<const char*> names, QString& error)
-{
-    const QFileInfo named(path);
-    const QString file = QDir(named.path()).filePath(QStringLiteral("lib%1.so").arg(named.fileName()));
-    const auto fail = [&](const QString& reason) {
-        error = QStringLiteral("(%1):\n%2").arg(QDir::toNativeSeparators(file), reason);
-        return QList<QFunctionPointer>();
-    };
-    if (const QString damage = damagedModuleReason(file); !damage.isEmpty())
-        return fail(damage);
-    // The system loader itself, given the one file checked: QLibrary would try
-    // other names first (a "haswell/" subfolder), files never checked. The
-    // module stays loaded; every symbol it needs is bound now, so a missing
-    // one fails here rather than ending the process at its first call.
-    void* module = ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        const char* reason = ::dlerror();
-        return fail(reason ? QString::fromLocal8Bit(reason) : QStringLiteral("Модуль не загружен."));
-    }
-    QList<QFunctionPointer> entries;
-    for (const char* name : names) {
-        entries << reinterpret_cast<QFunctionPointer>(::dlsym(module, name));
-        if (!entries.last())
-            return fail(QStringLiteral("В модуле нет точки входа \"%1\".").arg(QString::fromUtf8(name)));
-    }
-    return entries;
-}
 
 Services& services() { return g_installed ? *g_installed : realServices(); }
 
@@ -167,8 +126,8 @@ int RealServices::messageBox(const MessageBoxRequest& request)
 std::unique_ptr<Printer> RealServices::choosePrinter(QWidget* parent)
 {
     QString error;
-    const QList<QFunctionPointer> entries = resolveEntries(
-        QDir(moduleFolder()).filePath(QString::fromUtf8(kPrintModule)), { "vmr_new_printer", "vmr_delete_printer", "vmr_print_dialog", "vmr_print_lines" }, error);
+    const QList<QFunctionPointer> entries = resolveModule(
+        kPrintModule, { "vmr_new_printer", "vmr_delete_printer", "vmr_print_dialog", "vmr_print_lines" }, error);
     if (entries.isEmpty())
         throw ui::Error(QStringLiteral("Не удалось загрузить модуль печати ") + error);
     ModulePrinter::Handle printer(reinterpret_cast<VmrNewPrinter>(entries[0])(),
@@ -204,7 +163,7 @@ ConnectionState RealServices::connectionState()
     constexpr quint32 kModem = 0x01, kLan = 0x02;
     ConnectionState state;
     QString error;
-    const QList<QFunctionPointer> entries = resolveEntries(QDir(moduleFolder()).filePath(QString::fromUtf8(kNetworkModule)), { "vmr_connection_medium" }, error);
+    const QList<QFunctionPointer> entries = resolveModule(kNetworkModule, { "vmr_connection_medium" }, error);
     // Without the module the state is unknown: not connected.
     if (entries.isEmpty())
         return state;

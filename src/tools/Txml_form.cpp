@@ -41,8 +41,6 @@ Txml_form::Txml_form(QWidget* parent)
     QFont font = ui::faceFont(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
-
-    m_libraryPath = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(kVmrBrowserLibrary));
 }
 
 void Txml_form::setVisible(bool visible)
@@ -129,7 +127,10 @@ bool Txml_form::ensureBrowser()
     auto load = m_load;
     QString error;
     if (!create || !load) {
-        const QList<QFunctionPointer> entries = platform::resolveEntries(m_libraryPath, {kVmrCreateBrowser, kVmrBrowserLoad}, error);
+        const QList<QFunctionPointer> entries
+            = m_libraryPath.isEmpty()
+                  ? platform::resolveModule(kVmrBrowserLibrary, { kVmrCreateBrowser, kVmrBrowserLoad }, error)
+                  : platform::resolveEntries(m_libraryPath, { kVmrCreateBrowser, kVmrBrowserLoad }, error);
         create = entries.isEmpty() ? nullptr : reinterpret_cast<VmrCreateBrowser>(entries[0]);
         load = entries.isEmpty() ? nullptr : reinterpret_cast<VmrBrowserLoad>(entries[1]);
     }

@@ -29,7 +29,8 @@ public:
     // The local file news/data.xml in the folder of `programPath`.
     static QString localPagePath(const QString& programPath);
 
-    // The browser library; the program's folder unless set otherwise.
+    // The browser library (folder and name); the module in the program's
+    // folder unless set otherwise.
     void setBrowserLibraryPath(const QString& path) { m_libraryPath = path; }
     // A browser from these entry points instead of the library (tests).
     void setBrowserEntryPoints(QWidget* (*create)(QWidget*), void (*load)(QWidget*, const QUrl&))

@@ -81,7 +81,7 @@ TEST(BranchesBrowser, EachShowingDecidesAnewAndAMissingBrowserIsReported)
     EXPECT_TRUE(form.failureLabel()->isVisible());
     EXPECT_EQ(form.failureLabel()->text(),
               "Не удалось загрузить встроенный браузер (/nonexistent/libvmr_browser.so):\n"
-              "/nonexistent/libvmr_browser.so: cannot open shared object file: No such file or directory");
+              "Файл или папка не найдены.");
     EXPECT_EQ(form.browser(), nullptr);
     form.hide();
 
