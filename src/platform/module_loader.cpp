@@ -125,6 +125,27 @@ Wait awaitChild(pid_t pid, int out, std::chrono::steady_clock::time_point deadli
     return Wait::Finished;
 }
 
+// The system library a module of the program is built on, which brings in
+// most of the module's loading time: the program loads it while the checker
+// runs, so the module's own load after the check is short. A trusted name
+// from here, never one read from the file being checked.
+const char* systemLibraryOf(const QByteArray& file)
+{
+    static const struct {
+        const char* module;
+        const char* library;
+    } libraries[] = {
+        { "libvmr_print.so", "libQt6PrintSupport.so.6" },
+        { "libvmr_network.so", "libQt6Network.so.6" },
+        { "libvmr_browser.so", "libQt6WebEngineWidgets.so.6" },
+    };
+    const QByteArray name = file.mid(file.lastIndexOf('/') + 1);
+    for (const auto& entry : libraries)
+        if (name == entry.module)
+            return entry.library;
+    return nullptr;
+}
+
 Verdict runChecker(const QByteArray& file, std::initializer_list<const char*> names)
 {
     const QByteArray folder = programFolder();
@@ -175,6 +196,9 @@ Verdict runChecker(const QByteArray& file, std::initializer_list<const char*> na
     if (spawned != 0)
         return notRun(spawned);
     in.reset();
+    // Meanwhile, on this side; a library missing here is the checker's to report.
+    if (const char* library = systemLibraryOf(file))
+        ::dlopen(library, RTLD_NOW | RTLD_LOCAL);
 
     int status = 0;
     QByteArray output;
