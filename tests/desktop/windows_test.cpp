@@ -122,11 +122,12 @@ protected:
     }
 
     // The preview names the main window's current native window as its owner
-    // and, once the user clicks the main window, stays above it.
+    // and lies above it, at once and after the user clicks the main window.
     void previewOwnedByTheMainWindow()
     {
         EXPECT_TRUE(waitFor([this] { return x().transientFor(previewId()) == mainId(); }, 1000))
             << "WM_TRANSIENT_FOR " << x().transientFor(previewId()) << ", main " << mainId();
+        EXPECT_TRUE(waitFor([this] { return above(previewId(), mainId()); }, 1000));
         x().requestActivation(previewId());
         ASSERT_TRUE(waitFor([this] { return x().activeWindow() == previewId(); }));
         const QPoint clock = w().StatusPanel1->mapToGlobal(w().StatusPanel1->rect().center());
