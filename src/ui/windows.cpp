@@ -80,6 +80,7 @@ void ownWindowsAfresh(QWidget* owner)
             continue;
         xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
                             XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+        window->raise();
     }
     xcb_flush(x11->connection());
 }

@@ -13,8 +13,8 @@ namespace ui {
 void ownWindow(QWidget* window, QWidget* owner);
 
 // Call after `owner`'s window got a new native window: every open window it
-// owns names the new one as its owner at once, so the window manager keeps it
-// above that window. Qt's X11 platform names a window's owner
+// owns names the new one as its owner at once and is raised above it (the new
+// window came up on top). Qt's X11 platform names a window's owner
 // (WM_TRANSIENT_FOR) only as it maps the window, so an open one would go on
 // naming the destroyed native window and drop behind its owner. Other
 // platforms need nothing.

@@ -4,7 +4,9 @@
 #include "common/app_fixture.h"
 #include "desktop/desktop.h"
 
+#include <QElapsedTimer>
 #include <QSystemTrayIcon>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using desktop::session;
@@ -15,12 +17,27 @@ using testing_support::AppFixture;
 
 namespace {
 
+// The states the window system last reported for the window it watches.
+class ReportedState : public QObject {
+public:
+    Qt::WindowStates states;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+            states = static_cast<QWindow*>(watched)->windowStates();
+        return false;
+    }
+};
+
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(trayUp());
         app = std::make_unique<AppFixture>();
+        w().windowHandle()->installEventFilter(&reported);
         ASSERT_TRUE(waitFor([this] { return normalViewableActive(); })) << state();
     }
     void TearDown() override { app.reset(); }
@@ -67,12 +84,21 @@ protected:
 
     void pressStandby() { QTest::mouseClick(w().BtnFax, Qt::LeftButton); }
 
+    // Minimised, as the window manager shows it and as the window system has
+    // told the program (Qt reads the window's state when it handles the
+    // change, so a restore that came before would go unseen; no user is that
+    // fast).
+    bool minimised()
+    {
+        return x().wmState(mainId()) == X11::Iconic && reported.states.testFlag(Qt::WindowMinimized);
+    }
+
     // Standby with no tray on the desktop, left through the taskbar.
     void traylessStandbyAndBack()
     {
         ASSERT_TRUE(trayDown());
         pressStandby();
-        ASSERT_TRUE(waitFor([this] { return x().wmState(mainId()) == X11::Iconic; })) << state();
+        ASSERT_TRUE(waitFor([this] { return minimised(); })) << state();
         x().requestActivation(mainId());
         ASSERT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); })) << state();
         ASSERT_TRUE(trayUp());
@@ -87,17 +113,27 @@ protected:
         return 0;
     }
 
-    // Standby behind the tray icon; the icon's centre on the screen once it sits in the tray.
+    // Standby behind the tray icon; the icon's centre on the screen once it
+    // sits in the tray and the tray has placed it (it stays put for 100 ms).
     QPoint standbyInTray()
     {
         pressStandby();
-        const auto iconInTray = [this] {
+        QRect place;
+        QElapsedTimer still;
+        const auto iconPlaced = [&] {
             const XWindow icon = trayIconWindow();
-            return x().wmState(mainId()) == X11::Withdrawn && !x().viewable(mainId()) && icon &&
-                   x().viewable(icon) && x().parent(icon) != x().root();
+            if (x().wmState(mainId()) != X11::Withdrawn || x().viewable(mainId()) || !icon || !x().viewable(icon) ||
+                x().parent(icon) == x().root())
+                return false;
+            const QRect now = x().screenGeometry(icon);
+            if (now != place || !still.isValid()) {
+                place = now;
+                still.start();
+            }
+            return still.elapsed() >= 100;
         };
-        EXPECT_TRUE(waitFor(iconInTray)) << state();
-        return x().screenGeometry(trayIconWindow()).center();
+        EXPECT_TRUE(waitFor(iconPlaced)) << state();
+        return place.center();
     }
 
     // Clicks (`count` in a row) on the tray icon; then the window must be
@@ -136,6 +172,7 @@ protected:
         EXPECT_TRUE(waitFor([this] { return above(previewId(), mainId()); }, 1000));
     }
 
+    ReportedState reported;
     std::unique_ptr<AppFixture> app;
 };
 
@@ -180,7 +217,7 @@ TEST_F(DesktopTest, TrayGoingAwayDuringStandbyLeavesTheWindowReachable)
     standbyInTray();
     ASSERT_TRUE(session().stopTray());
     // Minimised within about a second: on the taskbar, not withdrawn.
-    EXPECT_TRUE(waitFor([this] { return x().wmState(mainId()) == X11::Iconic; }, 2000)) << state();
+    EXPECT_TRUE(waitFor([this] { return minimised(); }, 2000)) << state();
     EXPECT_TRUE(w().inStandby());
     x().requestActivation(mainId());
     EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); })) << state();
