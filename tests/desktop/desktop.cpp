@@ -306,7 +306,8 @@ bool Session::startTray()
 {
     if (!m_tray.start({QStringLiteral("trayer"), QStringLiteral("--edge"), QStringLiteral("top"),
                        QStringLiteral("--align"), QStringLiteral("right"), QStringLiteral("--widthtype"),
-                       QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"),
+                       QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("120"),
+                       QStringLiteral("--height"), QStringLiteral("24"),
                        QStringLiteral("--SetDockType"), QStringLiteral("true"), QStringLiteral("--transparent"),
                        QStringLiteral("false")}))
         return false;

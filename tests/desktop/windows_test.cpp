@@ -4,7 +4,6 @@
 #include "common/app_fixture.h"
 #include "desktop/desktop.h"
 
-#include <QElapsedTimer>
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -113,38 +112,37 @@ protected:
         return 0;
     }
 
-    // Standby behind the tray icon; the icon's centre on the screen once it
-    // sits in the tray and the tray has placed it (it stays put for 100 ms).
-    QPoint standbyInTray()
+    // Standby behind the tray icon, which the user then clicks as soon as it
+    // shows in the tray. The icon's window and the tray's place for it.
+    struct TrayIcon {
+        XWindow window = 0;
+        XWindow place = 0;
+    };
+    TrayIcon standbyInTray()
     {
         pressStandby();
-        QRect place;
-        QElapsedTimer still;
-        const auto iconPlaced = [&] {
-            const XWindow icon = trayIconWindow();
-            if (x().wmState(mainId()) != X11::Withdrawn || x().viewable(mainId()) || !icon || !x().viewable(icon) ||
-                x().parent(icon) == x().root())
-                return false;
-            const QRect now = x().screenGeometry(icon);
-            if (now != place || !still.isValid()) {
-                place = now;
-                still.start();
-            }
-            return still.elapsed() >= 100;
+        TrayIcon icon;
+        const auto iconShown = [&] {
+            icon.window = trayIconWindow();
+            icon.place = icon.window ? x().parent(icon.window) : 0;
+            return x().wmState(mainId()) == X11::Withdrawn && !x().viewable(mainId()) && icon.window &&
+                   x().viewable(icon.window) && icon.place && icon.place != x().root();
         };
-        EXPECT_TRUE(waitFor(iconPlaced)) << state();
-        return place.center();
+        EXPECT_TRUE(waitFor(iconShown)) << state();
+        return icon;
     }
 
     // Clicks (`count` in a row) on the tray icon; then the window must be
     // back normal, viewable and active, and stay so once the icon has gone.
     void returnByClicks(int count)
     {
-        const QPoint icon = standbyInTray();
-        ASSERT_TRUE(desktop::click(icon, count));
+        const TrayIcon icon = standbyInTray();
+        ASSERT_TRUE(desktop::click(x().screenGeometry(icon.window).center(), count));
         EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); })) << state();
         ASSERT_TRUE(waitFor([this] { return !w().RxTrayIcon1->isVisible(); }));
         EXPECT_TRUE(normalViewableActive()) << state();
+        // The tray has let go of the icon, so the next one takes its place.
+        ASSERT_TRUE(waitFor([&] { return !x().viewable(icon.place); }));
     }
 
     // The preview, opened from the main window over a page's report.
