@@ -33,6 +33,13 @@ const char* const kPrograms[] = {"Xvfb", "openbox", "trayer", "xdotool"};
 // The tray selection of screen 0 (the only screen of the server).
 const char kTraySelection[] = "_NET_SYSTEM_TRAY_S0";
 
+const int kScreenWidth = 1280;
+const int kScreenHeight = 1024;
+// The tray's panel, of a fixed width at the top right, so that an icon keeps
+// its place once it shows.
+const int kTrayWidth = 120;
+const int kTrayHeight = 24;
+
 template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -200,6 +207,30 @@ XWindow X11::selectionOwner(const char* name)
     return r ? r->owner : 0;
 }
 
+XWindow X11::createWindow()
+{
+    const XWindow window = xcb_generate_id(m_connection);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_flush(m_connection);
+    return window;
+}
+
+void X11::setMapped(XWindow window, bool mapped)
+{
+    if (mapped)
+        xcb_map_window(m_connection, window);
+    else
+        xcb_unmap_window(m_connection, window);
+    xcb_flush(m_connection);
+}
+
+void X11::destroyWindow(XWindow window)
+{
+    xcb_destroy_window(m_connection, window);
+    xcb_flush(m_connection);
+}
+
 XWindow X11::parent(XWindow window)
 {
     auto r = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
@@ -246,7 +277,8 @@ QString Session::start()
     if (pipe2(pipe, O_CLOEXEC) != 0)
         return QStringLiteral("no pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     const bool started = m_server.start({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(pipe[1]),
-                                         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                         QStringLiteral("-screen"), QStringLiteral("0"),
+                                         QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")},
                                         pipe[1]);
     close(pipe[1]);
@@ -283,8 +315,19 @@ QString Session::start()
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", userConfig);
-    if (!wmStarted || !waitFor([this] { return !m_x.property(m_x.root(), "_NET_SUPPORTING_WM_CHECK").isEmpty(); },
-                               20000))
+    // Up once it manages a window as it is mapped. Early in its start it
+    // lets a mapped window through unmanaged, as a window of its own.
+    const XWindow probe = m_x.createWindow();
+    bool managing = false;
+    clock.restart();
+    while (wmStarted && !managing && clock.elapsed() < 20000) {
+        m_x.setMapped(probe, true);
+        managing = waitFor([&] { return m_x.wmState(probe) == X11::Normal; }, 200);
+        if (!managing)
+            m_x.setMapped(probe, false);
+    }
+    m_x.destroyWindow(probe);
+    if (!managing)
         return QStringLiteral("openbox did not start");
     if (!startTray())
         return QStringLiteral("trayer did not start");
@@ -306,12 +349,22 @@ bool Session::startTray()
 {
     if (!m_tray.start({QStringLiteral("trayer"), QStringLiteral("--edge"), QStringLiteral("top"),
                        QStringLiteral("--align"), QStringLiteral("right"), QStringLiteral("--widthtype"),
-                       QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("120"),
-                       QStringLiteral("--height"), QStringLiteral("24"),
-                       QStringLiteral("--SetDockType"), QStringLiteral("true"), QStringLiteral("--transparent"),
-                       QStringLiteral("false")}))
+                       QStringLiteral("pixel"), QStringLiteral("--width"), QString::number(kTrayWidth),
+                       QStringLiteral("--height"), QString::number(kTrayHeight), QStringLiteral("--SetDockType"),
+                       QStringLiteral("true"), QStringLiteral("--transparent"), QStringLiteral("false")}))
         return false;
-    return waitFor([this] { return m_x.selectionOwner(kTraySelection) != 0; }, 20000);
+    // Up once it owns the tray selection and its panel stands in its place.
+    const QRect panel(kScreenWidth - kTrayWidth, 0, kTrayWidth, kTrayHeight);
+    return waitFor(
+        [&] {
+            if (m_x.selectionOwner(kTraySelection) == 0)
+                return false;
+            for (XWindow client : m_x.property(m_x.root(), "_NET_CLIENT_LIST"))
+                if (m_x.viewable(client) && m_x.screenGeometry(client) == panel)
+                    return true;
+            return false;
+        },
+        20000);
 }
 
 bool Session::stopTray()

@@ -72,6 +72,10 @@ public:
     XWindow parent(XWindow window);
     // The window's place on the screen.
     QRect screenGeometry(XWindow window);
+    // A plain window of this connection, shown and hidden, and its end.
+    XWindow createWindow();
+    void setMapped(XWindow window, bool mapped);
+    void destroyWindow(XWindow window);
     // Asks the window manager to activate `window`, as a taskbar does.
     void requestActivation(XWindow window);
 

@@ -64,6 +64,10 @@ protected:
             .arg(w().inStandby())
             .toStdString();
     }
+    static std::string where(const QRect& r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    }
     // `upper` lies above `lower` in the window manager's stacking order.
     bool above(XWindow upper, XWindow lower)
     {
@@ -137,8 +141,10 @@ protected:
     void returnByClicks(int count)
     {
         const TrayIcon icon = standbyInTray();
-        ASSERT_TRUE(desktop::click(x().screenGeometry(icon.window).center(), count));
-        EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); })) << state();
+        const QRect place = x().screenGeometry(icon.window);
+        ASSERT_TRUE(desktop::click(place.center(), count));
+        EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); }))
+            << state() << "; icon clicked at " << where(place) << ", now at " << where(x().screenGeometry(icon.window));
         ASSERT_TRUE(waitFor([this] { return !w().RxTrayIcon1->isVisible(); }));
         EXPECT_TRUE(normalViewableActive()) << state();
         // The tray has let go of the icon, so the next one takes its place.
