@@ -8,6 +8,9 @@ packages=(
   fonts-dejavu fonts-liberation
   qt6-translations-l10n locales
   desktop-file-utils  # the tests check the shortcut entries with desktop-file-validate
+  libxcb1-dev  # owned windows follow their owner's new X11 window
+  # the desktop suite: X server, window manager, tray, clicks
+  xvfb openbox trayer xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -165,6 +165,17 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent)
     m_trayIconRemoval = new QTimer(this);
     m_trayIconRemoval->setSingleShot(true);
     connect(m_trayIconRemoval, &QTimer::timeout, RxTrayIcon1, &QSystemTrayIcon::hide);
+    // The tray host can go away during standby (a panel that quits): the
+    // window is then minimised as in standby without a tray, so that the user
+    // can still bring it back.
+    m_trayWatch = new QTimer(this);
+    m_trayWatch->setInterval(500);
+    connect(m_trayWatch, &QTimer::timeout, this, [this] {
+        ui::dispatch([this] {
+            if (m_standby && standbyUsesTray && !platform::services().systemTrayAvailable())
+                standbyWithoutTray();
+        });
+    });
     RxTrayIcon1Animation = new QTimer(this);
     RxTrayIcon1Animation->setObjectName(QStringLiteral("RxTrayIcon1Animation"));
     RxTrayIcon1Animation->setInterval(1000);
@@ -437,6 +448,7 @@ void TForm5::setStayOnTop(bool on)
     // Changing the style re-creates the window: it comes back centred and
     // FormShow runs again as it is shown.
     const bool wasVisible = isVisible();
+    const WId before = nativeWindow();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (wasVisible) {
         const bool rehidden = !isVisible();
@@ -445,7 +457,20 @@ void TForm5::setStayOnTop(bool on)
         if (!rehidden)
             FormShow();
         keepActive();
+        keepCompanionsOwned(before);
     }
+}
+
+WId TForm5::nativeWindow() const
+{
+    const QWindow* handle = windowHandle();
+    return handle && handle->handle() ? handle->winId() : 0;
+}
+
+void TForm5::keepCompanionsOwned(WId before)
+{
+    if (before && nativeWindow() != before)
+        ui::ownWindowsAfresh(this);
 }
 
 void TForm5::keepActive()
@@ -498,10 +523,19 @@ void TForm5::BtnFaxClick()
         RxTrayIcon1->setIcon(app::trayFrame(0));
         RxTrayIcon1->show();
         RxTrayIcon1Animation->start();
+        m_trayWatch->start();
     } else {
-        RxTrayIcon1->hide();  // an icon from the last return may still wait for its removal
-        showMinimized();
+        standbyWithoutTray();
     }
+}
+
+void TForm5::standbyWithoutTray()
+{
+    standbyUsesTray = false;
+    m_trayWatch->stop();
+    RxTrayIcon1Animation->stop();
+    RxTrayIcon1->hide();  // an icon from the last return may still wait for its removal
+    showMinimized();
 }
 
 void TForm5::RxTrayIcon1Click() { leaveStandby(); }
@@ -512,12 +546,14 @@ void TForm5::leaveStandby()
         return;
     m_standby = false;
     QGuiApplication::setQuitOnLastWindowClosed(true);
+    m_trayWatch->stop();
     RxTrayIcon1Animation->stop();
     if (RxTrayIcon1->isVisible())
         m_trayIconRemoval->start(QApplication::doubleClickInterval());
     // A hidden window runs FormShow as it is shown; a minimised one is still
     // visible, so its return runs FormShow here.
     const bool hidden = !isVisible();
+    const WId before = nativeWindow();
     if (hidden && m_minimisedOnce)
         renewNativeWindow();
     // Back normal, whatever state an earlier standby left behind: the widget's
@@ -533,17 +569,20 @@ void TForm5::leaveStandby()
     raise();
     activateWindow();
     keepActive();
+    keepCompanionsOwned(before);
 }
 
 void TForm5::renewNativeWindow()
 {
-    // Qt minimises a window by also asking the window manager to map it
-    // minimised, and leaves that request behind when the window manager
+    // Works around Qt's X11 (xcb) platform: it minimises a window by also
+    // asking the window manager to map it minimised (the initial state of its
+    // WM_HINTS), and leaves that request behind when the window manager
     // restores the window: shown again after being hidden, the window would
-    // stay minimised. Qt's X11 window makes its native window afresh, without
-    // the request, at the first showing after a change of the stay-on-top hint.
+    // come back minimised. That platform makes the native window afresh,
+    // without the request, at the first showing after a change of the
+    // stay-on-top hint. Other platforms keep their native window.
     QWindow* handle = windowHandle();
-    if (!handle)
+    if (!handle || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     const Qt::WindowFlags flags = handle->flags();
     handle->setFlags(flags ^ Qt::WindowStaysOnTopHint);

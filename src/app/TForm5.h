@@ -142,13 +142,21 @@ private:
     void setStayOnTop(bool on);
     void keepActive();
     void leaveStandby();
+    void standbyWithoutTray();
     void renewNativeWindow();
+    // The native window's id now; 0 while there is none.
+    WId nativeWindow() const;
+    // After a showing that may have made a new native window (`before` the old
+    // one's id): the windows the main window owns follow it.
+    void keepCompanionsOwned(WId before);
     ui::TabcPage* makePage(int number, QWidget* parent);
 
     bool m_standby = false;
     int m_trayFrame = 0;
     // Removes the tray icon a double-click time after the return from standby.
     QTimer* m_trayIconRemoval = nullptr;
+    // Looks for the tray during standby behind it.
+    QTimer* m_trayWatch = nullptr;
     // Minimised at some time since its native window was made.
     bool m_minimisedOnce = false;
 };

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 namespace ui {
 
@@ -64,6 +66,23 @@ void ownWindow(QWidget* window, QWidget* owner)
     ownership->setOwner(top);
     window->winId();
     ownership->apply();
+}
+
+void ownWindowsAfresh(QWidget* owner)
+{
+    QWindow* handle = owner ? owner->window()->windowHandle() : nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!handle || !handle->handle() || !x11 || !x11->connection())
+        return;
+    const xcb_window_t ownerId = xcb_window_t(handle->winId());
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window == handle || window->transientParent() != handle || !window->isVisible() || !window->handle())
+            continue;
+        xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+        window->raise();
+    }
+    xcb_flush(x11->connection());
 }
 
 bool bringForwardIfOpen(QWidget* window)

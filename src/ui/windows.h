@@ -12,6 +12,14 @@ namespace ui {
 // such as the embedded browser, makes Qt do that).
 void ownWindow(QWidget* window, QWidget* owner);
 
+// Call after `owner`'s window got a new native window: every open window it
+// owns names the new one as its owner at once and is raised above it (the new
+// window came up on top). Qt's X11 platform names a window's owner
+// (WM_TRANSIENT_FOR) only as it maps the window, so an open one would go on
+// naming the destroyed native window and drop behind its owner. Other
+// platforms need nothing.
+void ownWindowsAfresh(QWidget* owner);
+
 // A modal window already open and waiting is raised and activated instead of
 // being run a second time (a second exec() would only fail); true then.
 bool bringForwardIfOpen(QWidget* window);

@@ -146,6 +146,22 @@ TEST_F(ShellWindowsTest, StandbyAsksForTheTrayAtEachPress)
     EXPECT_FALSE(w.inStandby());
 }
 
+TEST_F(ShellWindowsTest, TrayGoingAwayDuringStandbyMinimisesTheWindow)
+{
+    fakes().trayAvailable = true;
+    QTest::mouseClick(w.BtnFax, Qt::LeftButton);
+    ASSERT_FALSE(w.isVisible());
+    // The panel that holds the tray quits: within about a second the window
+    // is on the taskbar, and restoring it there returns from standby.
+    fakes().trayAvailable = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && w.isMinimized(); }, 1500));
+    EXPECT_TRUE(w.inStandby());
+    EXPECT_FALSE(w.RxTrayIcon1->isVisible());
+    w.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.inStandby(); }));
+    EXPECT_FALSE(w.isMinimized());
+}
+
 TEST_F(ShellWindowsTest, QtTextsAreRussian)
 {
     ASSERT_TRUE(app.program->qtTranslated()) << "Qt's Russian translations are not installed";

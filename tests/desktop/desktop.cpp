@@ -1,0 +1,393 @@
+#include "desktop/desktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
+
+extern char** environ;
+
+namespace desktop {
+
+namespace {
+
+const char* const kPrograms[] = {"Xvfb", "openbox", "trayer", "xdotool"};
+
+// The tray selection of screen 0 (the only screen of the server).
+const char kTraySelection[] = "_NET_SYSTEM_TRAY_S0";
+
+const int kScreenWidth = 1280;
+const int kScreenHeight = 1024;
+// The tray's panel, of a fixed width at the top right, so that an icon keeps
+// its place once it shows.
+const int kTrayWidth = 120;
+const int kTrayHeight = 24;
+
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <class T>
+Reply<T> reply(T* r)
+{
+    return Reply<T>(r, &std::free);
+}
+
+}  // namespace
+
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return condition();
+        if (QCoreApplication::instance())
+            QTest::qWait(5);
+        else
+            QThread::msleep(5);
+    }
+    return true;
+}
+
+// Process
+
+bool Process::start(const QStringList& argv, int keep)
+{
+    stop();
+    const QString path = QStandardPaths::findExecutable(argv.value(0));
+    if (path.isEmpty())
+        return false;
+    // Everything the new process needs is made here: between fork and exec
+    // only async-signal-safe calls may run.
+    std::vector<QByteArray> args{QFile::encodeName(path)};
+    for (int i = 1; i < argv.size(); ++i)
+        args.push_back(argv[i].toLocal8Bit());
+    std::vector<char*> raw;
+    for (QByteArray& a : args)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        if (keep >= 0)
+            fcntl(keep, F_SETFD, 0);
+        execve(raw[0], raw.data(), environ);
+        _exit(127);
+    }
+    m_pid = pid;
+    return true;
+}
+
+void Process::stop()
+{
+    if (m_pid <= 0)
+        return;
+    kill(m_pid, SIGTERM);
+    QElapsedTimer clock;
+    clock.start();
+    while (waitpid(m_pid, nullptr, WNOHANG) == 0) {
+        if (clock.elapsed() > 3000) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+            break;
+        }
+        QThread::msleep(2);
+    }
+    m_pid = -1;
+}
+
+bool Process::running()
+{
+    if (m_pid <= 0)
+        return false;
+    if (waitpid(m_pid, nullptr, WNOHANG) == 0)
+        return true;
+    m_pid = -1;
+    return false;
+}
+
+// X11
+
+X11::~X11() { disconnect(); }
+
+bool X11::connect(const QByteArray& display)
+{
+    disconnect();
+    int screen = 0;
+    m_connection = xcb_connect(display.constData(), &screen);
+    if (xcb_connection_has_error(m_connection)) {
+        disconnect();
+        return false;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+    for (int i = 0; i < screen && it.rem; ++i)
+        xcb_screen_next(&it);
+    m_root = it.data->root;
+    return true;
+}
+
+void X11::disconnect()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+    m_connection = nullptr;
+    m_root = 0;
+}
+
+std::uint32_t X11::atom(const char* name)
+{
+    auto r = reply(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    return r ? r->atom : std::uint32_t(XCB_ATOM_NONE);
+}
+
+QList<std::uint32_t> X11::property(XWindow window, const char* name)
+{
+    QList<std::uint32_t> values;
+    if (!m_connection || !window)
+        return values;
+    auto r = reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr));
+    if (!r || r->format != 32)
+        return values;
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
+    for (int i = 0; i < xcb_get_property_value_length(r.get()) / 4; ++i)
+        values.append(data[i]);
+    return values;
+}
+
+int X11::wmState(XWindow window) { return int(property(window, "WM_STATE").value(0, Withdrawn)); }
+
+bool X11::viewable(XWindow window)
+{
+    auto r = reply(xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window),
+                                                   nullptr));
+    return r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+XWindow X11::activeWindow() { return property(m_root, "_NET_ACTIVE_WINDOW").value(0, 0); }
+
+XWindow X11::transientFor(XWindow window) { return property(window, "WM_TRANSIENT_FOR").value(0, 0); }
+
+QList<XWindow> X11::stacking() { return property(m_root, "_NET_CLIENT_LIST_STACKING"); }
+
+XWindow X11::selectionOwner(const char* name)
+{
+    auto r = reply(xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, atom(name)),
+                                                 nullptr));
+    return r ? r->owner : 0;
+}
+
+XWindow X11::createWindow()
+{
+    const XWindow window = xcb_generate_id(m_connection);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_flush(m_connection);
+    return window;
+}
+
+void X11::setMapped(XWindow window, bool mapped)
+{
+    if (mapped)
+        xcb_map_window(m_connection, window);
+    else
+        xcb_unmap_window(m_connection, window);
+    xcb_flush(m_connection);
+}
+
+void X11::destroyWindow(XWindow window)
+{
+    xcb_destroy_window(m_connection, window);
+    xcb_flush(m_connection);
+}
+
+XWindow X11::parent(XWindow window)
+{
+    auto r = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+    return r ? r->parent : 0;
+}
+
+QRect X11::screenGeometry(XWindow window)
+{
+    auto size = reply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    auto place = reply(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+    return size && place ? QRect(place->dst_x, place->dst_y, size->width, size->height) : QRect();
+}
+
+void X11::requestActivation(XWindow window)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2;  // from a pager or taskbar
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(m_connection);
+}
+
+// Session
+
+QString Session::start()
+{
+    QStringList missing;
+    for (const char* program : kPrograms)
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            missing << QString::fromLatin1(program);
+    if (!missing.isEmpty())
+        return QStringLiteral("not found in PATH: %1 (scripts/install-deps.sh installs them)")
+            .arg(missing.join(QStringLiteral(", ")));
+
+    // The server writes the display number it found free to this pipe once it listens.
+    int pipe[2];
+    if (pipe2(pipe, O_CLOEXEC) != 0)
+        return QStringLiteral("no pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    const bool started = m_server.start({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(pipe[1]),
+                                         QStringLiteral("-screen"), QStringLiteral("0"),
+                                         QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
+                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                                        pipe[1]);
+    close(pipe[1]);
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (started && !number.endsWith('\n') && clock.elapsed() < 20000) {
+        pollfd p{pipe[0], POLLIN, 0};
+        if (poll(&p, 1, 100) > 0) {
+            char c;
+            if (read(pipe[0], &c, 1) != 1)
+                break;
+            number += c;
+        }
+    }
+    close(pipe[0]);
+    if (!number.endsWith('\n'))
+        return QStringLiteral("Xvfb did not start");
+    m_display = ':' + number.trimmed();
+    qputenv("DISPLAY", m_display);
+    if (!m_x.connect(m_display))
+        return QStringLiteral("cannot connect to Xvfb on %1").arg(QString::fromLatin1(m_display));
+
+    // The window manager's own settings, not the user's.
+    m_configHome = QDir::tempPath() + QStringLiteral("/vmr-desktop-XXXXXX");
+    QByteArray folder = QFile::encodeName(m_configHome);
+    if (!mkdtemp(folder.data()))
+        return QStringLiteral("no temporary folder");
+    m_configHome = QFile::decodeName(folder);
+    const QByteArray userConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder);
+    const bool wmStarted = m_windowManager.start({QStringLiteral("openbox"), QStringLiteral("--sm-disable")});
+    if (userConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", userConfig);
+    // Up once it manages a window as it is mapped. Early in its start it
+    // lets a mapped window through unmanaged, as a window of its own.
+    const XWindow probe = m_x.createWindow();
+    bool managing = false;
+    clock.restart();
+    while (wmStarted && !managing && clock.elapsed() < 20000) {
+        m_x.setMapped(probe, true);
+        managing = waitFor([&] { return m_x.wmState(probe) == X11::Normal; }, 200);
+        if (!managing)
+            m_x.setMapped(probe, false);
+    }
+    m_x.destroyWindow(probe);
+    if (!managing)
+        return QStringLiteral("openbox did not start");
+    if (!startTray())
+        return QStringLiteral("trayer did not start");
+    return QString();
+}
+
+void Session::stop()
+{
+    m_tray.stop();
+    m_windowManager.stop();
+    m_x.disconnect();
+    m_server.stop();
+    if (!m_configHome.isEmpty())
+        QDir(m_configHome).removeRecursively();
+    m_configHome.clear();
+}
+
+bool Session::startTray()
+{
+    if (!m_tray.start({QStringLiteral("trayer"), QStringLiteral("--edge"), QStringLiteral("top"),
+                       QStringLiteral("--align"), QStringLiteral("right"), QStringLiteral("--widthtype"),
+                       QStringLiteral("pixel"), QStringLiteral("--width"), QString::number(kTrayWidth),
+                       QStringLiteral("--height"), QString::number(kTrayHeight), QStringLiteral("--SetDockType"),
+                       QStringLiteral("true"), QStringLiteral("--transparent"), QStringLiteral("false")}))
+        return false;
+    // Up once it owns the tray selection and its panel stands in its place.
+    const QRect panel(kScreenWidth - kTrayWidth, 0, kTrayWidth, kTrayHeight);
+    return waitFor(
+        [&] {
+            if (m_x.selectionOwner(kTraySelection) == 0)
+                return false;
+            for (XWindow client : m_x.property(m_x.root(), "_NET_CLIENT_LIST"))
+                if (m_x.viewable(client) && m_x.screenGeometry(client) == panel)
+                    return true;
+            return false;
+        },
+        20000);
+}
+
+bool Session::stopTray()
+{
+    m_tray.stop();
+    return waitFor([this] { return m_x.selectionOwner(kTraySelection) == 0; });
+}
+
+Session& session()
+{
+    static Session s;
+    return s;
+}
+
+bool click(QPoint at, int count)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                   QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+                   QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
+    return waitFor([&] { return xdotool.state() == QProcess::NotRunning; }) &&
+           xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+}  // namespace desktop

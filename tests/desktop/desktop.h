@@ -1,0 +1,116 @@
+#pragma once
+// The desktop suite's own X11 desktop: an X server (Xvfb) on a display number
+// it picks itself, so that parallel runs do not meet, a window manager
+// (openbox) and a tray (trayer); and what the X server knows of windows,
+// read through a connection of the suite's own.
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <sys/types.h>
+
+struct xcb_connection_t;
+
+namespace desktop {
+
+using XWindow = std::uint32_t;
+
+// True once `condition` holds, checked while Qt's events (if Qt runs) are
+// processed, false after `ms` milliseconds without it.
+bool waitFor(const std::function<bool()>& condition, int ms = 5000);
+
+// A program of the desktop. It ends with its object, and with the suite if
+// the suite dies first.
+class Process {
+public:
+    Process() = default;
+    ~Process() { stop(); }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // Starts `argv` (looked up in PATH) with its output discarded; the file
+    // descriptor `keep` stays open in it.
+    bool start(const QStringList& argv, int keep = -1);
+    // Ends it and waits for it.
+    void stop();
+    bool running();
+
+private:
+    pid_t m_pid = -1;
+};
+
+// Window-manager and ICCCM state of windows, as a pager or a taskbar reads it.
+class X11 {
+public:
+    X11() = default;
+    ~X11();
+    X11(const X11&) = delete;
+    X11& operator=(const X11&) = delete;
+
+    bool connect(const QByteArray& display);
+    void disconnect();
+
+    std::uint32_t atom(const char* name);
+    // A 32-bit property's values; empty when the window or property is not there.
+    QList<std::uint32_t> property(XWindow window, const char* name);
+    XWindow root() const { return m_root; }
+
+    enum WmState { Withdrawn = 0, Normal = 1, Iconic = 3 };
+    // WM_STATE as the window manager sets it; Withdrawn when it has none.
+    int wmState(XWindow window);
+    bool viewable(XWindow window);
+    XWindow activeWindow();
+    XWindow transientFor(XWindow window);
+    // The managed windows, bottom first.
+    QList<XWindow> stacking();
+    XWindow selectionOwner(const char* name);
+    // The window's parent in the window tree (0 if it is gone).
+    XWindow parent(XWindow window);
+    // The window's place on the screen.
+    QRect screenGeometry(XWindow window);
+    // A plain window of this connection, shown and hidden, and its end.
+    XWindow createWindow();
+    void setMapped(XWindow window, bool mapped);
+    void destroyWindow(XWindow window);
+    // Asks the window manager to activate `window`, as a taskbar does.
+    void requestActivation(XWindow window);
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+    XWindow m_root = 0;
+};
+
+class Session {
+public:
+    // Starts the X server, the window manager and the tray; what failed, or
+    // an empty text.
+    QString start();
+    void stop();
+    QByteArray display() const { return m_display; }
+    X11& x() { return m_x; }
+
+    // The tray host coming and going, as a panel that starts or quits.
+    bool startTray();
+    bool stopTray();
+
+private:
+    QByteArray m_display;
+    X11 m_x;
+    Process m_server;
+    Process m_windowManager;
+    Process m_tray;
+    QString m_configHome;
+};
+
+Session& session();
+
+// Left-button clicks at a point of the screen, as the user makes them
+// (xdotool), `count` in a row at the pace of a double click. Qt's events are
+// processed meanwhile.
+bool click(QPoint at, int count = 1);
+
+}  // namespace desktop

@@ -1,0 +1,230 @@
+// The main window on a real X11 desktop (Xvfb, openbox, trayer): what the
+// window manager and the tray see of standby, of the tray icon's clicks, of
+// the windows the main window owns, and of a tray that goes away.
+#include "common/app_fixture.h"
+#include "desktop/desktop.h"
+
+#include <QSystemTrayIcon>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using desktop::session;
+using desktop::waitFor;
+using desktop::X11;
+using desktop::XWindow;
+using testing_support::AppFixture;
+
+namespace {
+
+// The states the window system last reported for the window it watches.
+class ReportedState : public QObject {
+public:
+    Qt::WindowStates states;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+            states = static_cast<QWindow*>(watched)->windowStates();
+        return false;
+    }
+};
+
+class DesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(trayUp());
+        app = std::make_unique<AppFixture>();
+        w().windowHandle()->installEventFilter(&reported);
+        ASSERT_TRUE(waitFor([this] { return normalViewableActive(); })) << state();
+    }
+    void TearDown() override { app.reset(); }
+
+    TForm5& w() { return app->main(); }
+    X11& x() { return session().x(); }
+    // The main window's native window now (Qt makes new ones).
+    XWindow mainId() { return XWindow(w().windowHandle()->winId()); }
+    XWindow previewId() { return XWindow(app->preview().windowHandle()->winId()); }
+
+    bool normalViewableActive()
+    {
+        return x().wmState(mainId()) == X11::Normal && x().viewable(mainId()) && x().activeWindow() == mainId() &&
+               QApplication::activeWindow() == &w();
+    }
+    // The main window as the window manager and Qt see it, for failure messages.
+    std::string state()
+    {
+        return QStringLiteral("WM_STATE %1, viewable %2, X active %3 (main %4), Qt active %5, standby %6")
+            .arg(x().wmState(mainId()))
+            .arg(x().viewable(mainId()))
+            .arg(x().activeWindow())
+            .arg(mainId())
+            .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"))
+            .arg(w().inStandby())
+            .toStdString();
+    }
+    static std::string where(const QRect& r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    }
+    // `upper` lies above `lower` in the window manager's stacking order.
+    bool above(XWindow upper, XWindow lower)
+    {
+        const QList<XWindow> order = x().stacking();
+        return order.contains(upper) && order.contains(lower) && order.indexOf(upper) > order.indexOf(lower);
+    }
+
+    static bool trayUp()
+    {
+        return (session().x().selectionOwner("_NET_SYSTEM_TRAY_S0") || session().startTray()) &&
+               waitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+    }
+    static bool trayDown()
+    {
+        return session().stopTray() && waitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); });
+    }
+
+    void pressStandby() { QTest::mouseClick(w().BtnFax, Qt::LeftButton); }
+
+    // Minimised, as the window manager shows it and as the window system has
+    // told the program (Qt reads the window's state when it handles the
+    // change, so a restore that came before would go unseen; no user is that
+    // fast).
+    bool minimised()
+    {
+        return x().wmState(mainId()) == X11::Iconic && reported.states.testFlag(Qt::WindowMinimized);
+    }
+
+    // Standby with no tray on the desktop, left through the taskbar.
+    void traylessStandbyAndBack()
+    {
+        ASSERT_TRUE(trayDown());
+        pressStandby();
+        ASSERT_TRUE(waitFor([this] { return minimised(); })) << state();
+        x().requestActivation(mainId());
+        ASSERT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); })) << state();
+        ASSERT_TRUE(trayUp());
+    }
+
+    // The tray icon's own window, while it is shown.
+    static XWindow trayIconWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("QSystemTrayIconSys") && widget->isVisible())
+                return XWindow(widget->winId());
+        return 0;
+    }
+
+    // Standby behind the tray icon, which the user then clicks as soon as it
+    // shows in the tray. The icon's window and the tray's place for it.
+    struct TrayIcon {
+        XWindow window = 0;
+        XWindow place = 0;
+    };
+    TrayIcon standbyInTray()
+    {
+        pressStandby();
+        TrayIcon icon;
+        const auto iconShown = [&] {
+            icon.window = trayIconWindow();
+            icon.place = icon.window ? x().parent(icon.window) : 0;
+            return x().wmState(mainId()) == X11::Withdrawn && !x().viewable(mainId()) && icon.window &&
+                   x().viewable(icon.window) && icon.place && icon.place != x().root();
+        };
+        EXPECT_TRUE(waitFor(iconShown)) << state();
+        return icon;
+    }
+
+    // Clicks (`count` in a row) on the tray icon; then the window must be
+    // back normal, viewable and active, and stay so once the icon has gone.
+    void returnByClicks(int count)
+    {
+        const TrayIcon icon = standbyInTray();
+        const QRect place = x().screenGeometry(icon.window);
+        ASSERT_TRUE(desktop::click(place.center(), count));
+        EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); }))
+            << state() << "; icon clicked at " << where(place) << ", now at " << where(x().screenGeometry(icon.window));
+        ASSERT_TRUE(waitFor([this] { return !w().RxTrayIcon1->isVisible(); }));
+        EXPECT_TRUE(normalViewableActive()) << state();
+        // The tray has let go of the icon, so the next one takes its place.
+        ASSERT_TRUE(waitFor([&] { return !x().viewable(icon.place); }));
+    }
+
+    // The preview, opened from the main window over a page's report.
+    void openPreview()
+    {
+        ASSERT_TRUE(app->clickItem("abcButtonList1", QStringLiteral("Двутавры дополнительной серии (Д)")));
+        app->hoverActivePage();
+        w().Button115->click();
+        ASSERT_TRUE(app->preview().isVisible());
+        ASSERT_TRUE(waitFor([this] { return x().viewable(previewId()) && x().transientFor(previewId()) == mainId(); }));
+    }
+
+    // The preview names the main window's current native window as its owner
+    // and lies above it, at once and after the user clicks the main window.
+    void previewOwnedByTheMainWindow()
+    {
+        EXPECT_TRUE(waitFor([this] { return x().transientFor(previewId()) == mainId(); }, 1000))
+            << "WM_TRANSIENT_FOR " << x().transientFor(previewId()) << ", main " << mainId();
+        EXPECT_TRUE(waitFor([this] { return above(previewId(), mainId()); }, 1000));
+        x().requestActivation(previewId());
+        ASSERT_TRUE(waitFor([this] { return x().activeWindow() == previewId(); }));
+        const QPoint clock = w().StatusPanel1->mapToGlobal(w().StatusPanel1->rect().center());
+        ASSERT_TRUE(desktop::click(clock));
+        ASSERT_TRUE(waitFor([this] { return x().activeWindow() == mainId(); }));
+        EXPECT_TRUE(waitFor([this] { return above(previewId(), mainId()); }, 1000));
+    }
+
+    ReportedState reported;
+    std::unique_ptr<AppFixture> app;
+};
+
+TEST_F(DesktopTest, ReturnAfterATraylessStandbyIsNormalViewableAndActive)
+{
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        ASSERT_NO_FATAL_FAILURE(traylessStandbyAndBack());
+        returnByClicks(1);
+    }
+}
+
+TEST_F(DesktopTest, ClickAndDoubleClickOnTheTrayIconLeaveTheWindowActive)
+{
+    for (int clicks : {1, 2, 1}) {
+        SCOPED_TRACE(clicks);
+        returnByClicks(clicks);
+    }
+}
+
+TEST_F(DesktopTest, PreviewKeepsItsOwnerAcrossANewNativeWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(openPreview());
+    for (int toggle = 1; toggle <= 2; ++toggle) {
+        SCOPED_TRACE(toggle);
+        const XWindow before = mainId();
+        QTest::mouseClick(w().BtnProperties, Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return mainId() != before && x().viewable(mainId()); }));
+        previewOwnedByTheMainWindow();
+    }
+    // Standby's return makes a new native window too, once the window has been minimised.
+    ASSERT_NO_FATAL_FAILURE(traylessStandbyAndBack());
+    ASSERT_TRUE(app->preview().isVisible());
+    const XWindow before = mainId();
+    returnByClicks(1);
+    EXPECT_NE(mainId(), before);
+    previewOwnedByTheMainWindow();
+}
+
+TEST_F(DesktopTest, TrayGoingAwayDuringStandbyLeavesTheWindowReachable)
+{
+    standbyInTray();
+    ASSERT_TRUE(session().stopTray());
+    // Minimised within about a second: on the taskbar, not withdrawn.
+    EXPECT_TRUE(waitFor([this] { return minimised(); }, 2000)) << state();
+    EXPECT_TRUE(w().inStandby());
+    x().requestActivation(mainId());
+    EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); })) << state();
+}
+
+}  // namespace
