@@ -245,6 +245,7 @@ struct CheckedFile {
     time_t seconds;
     long nanoseconds;
     QByteArray names;
+    bool operator==(const CheckedFile& other) const = default;
     bool operator<(const CheckedFile& other) const
     {
         return std::tie(device, inode, size, seconds, nanoseconds, names)
@@ -299,7 +300,7 @@ QList<QFunctionPointer> loadFile(const QByteArray& file, std::initializer_list<c
     struct stat now { };
     if (::stat(file.constData(), &now) != 0)
         return fail(systemErrorSentence(errno));
-    if (checkedFile(now, names) < checked || checked < checkedFile(now, names))
+    if (checkedFile(now, names) != checked)
         return fail(QStringLiteral("Файл модуля изменился во время проверки."));
 
     // The system loader itself, given the one file checked: QLibrary would try

@@ -213,16 +213,6 @@ std::optional<QString> checkedEntryText(
     return std::nullopt;
 }
 
-// Puts the entry `text` in place at `linkPath`; reports a failure.
-bool writeEntry(const QString& linkPath, const QString& text)
-{
-    const QString reason = replaceFile(linkPath, text.toUtf8());
-    if (reason.isEmpty())
-        return true;
-    reportLinkFailure(linkPath, reason);
-    return false;
-}
-
 // Target := the program's full path; the link goes into the named folder,
 // which may be made only inside the user's home folder. Nothing is made for
 // an entry that is refused.
@@ -239,10 +229,11 @@ void createShortcut(platform::ShellFolder folder, const QString& folderTitle, co
         reportFailure(QStringLiteral("Ярлык не создан: не найдена папка \"%1\".").arg(folderTitle));
         return;
     }
+    // A refused entry makes no folder.
     const QString linkPath = QDir(folderPath).filePath(fileName);
+    const QString description = QString::fromUtf8(kDescription);
     QString reason;
-    const std::optional<QString> text = checkedEntryText(target, QString::fromUtf8(kDescription), QString(), reason);
-    if (!text) {
+    if (!checkedEntryText(target, description, QString(), reason)) {
         reportLinkFailure(linkPath, reason);
         return;
     }
@@ -253,7 +244,7 @@ void createShortcut(platform::ShellFolder folder, const QString& folderTitle, co
                           .arg(folderTitle, QDir::toNativeSeparators(folderPath)));
         return;
     }
-    writeEntry(linkPath, *text);
+    CreateShellLink(target, linkPath, description, QString());
 }
 
 QByteArray encoded(const QString& piece)
@@ -292,7 +283,12 @@ bool CreateShellLink(
         reportLinkFailure(linkPath, reason);
         return false;
     }
-    return writeEntry(linkPath, *text);
+    reason = replaceFile(linkPath, text->toUtf8());
+    if (!reason.isEmpty()) {
+        reportLinkFailure(linkPath, reason);
+        return false;
+    }
+    return true;
 }
 
 void createDesktopShortcut(QWidget*)

@@ -146,9 +146,9 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // Editable through the kit's own field.
     auto* field = new ListEdit(this);
-    field->setPalette(lineEdit()->palette());
+    field->setPalette(palette());
     setLineEdit(field);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);

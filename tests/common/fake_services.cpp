@@ -2,7 +2,37 @@
 
 #include "ui/errors.h"
 
+#include <QLocale>
+#include <gtest/gtest.h>
+
 namespace testing_support {
+
+namespace {
+
+std::unique_ptr<FakeServices> g_fakes;
+
+class FreshServices : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshServices(std::function<std::unique_ptr<FakeServices>()> make) : m_make(std::move(make)) {}
+
+private:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        g_fakes = m_make ? m_make() : std::make_unique<FakeServices>();
+        platform::setServices(g_fakes.get());
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
+    std::function<std::unique_ptr<FakeServices>()> m_make;
+};
+
+}  // namespace
+
+FakeServices& fakes() { return *g_fakes; }
+
+void freshServicesForEachTest(std::function<std::unique_ptr<FakeServices>()> make)
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshServices(std::move(make)));
+}
 
 namespace {
 

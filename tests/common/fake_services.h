@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 // Readable QString values in test failures.
@@ -72,5 +73,9 @@ public:
 
 // The fake installed for every test; reset before each test.
 FakeServices& fakes();
+
+// Before every test: fresh services made by `make` (plain recording fakes by
+// default) installed, and the comma locale of the program's users.
+void freshServicesForEachTest(std::function<std::unique_ptr<FakeServices>()> make = {});
 
 }  // namespace testing_support

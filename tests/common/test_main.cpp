@@ -5,29 +5,16 @@
 #include "ui/dispatch.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QThread>
 #include <cstring>
 #include <dlfcn.h>
 #include <exception>
 #include <execinfo.h>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace testing_support {
 
 namespace {
-std::unique_ptr<FakeServices> g_fakes;
-
-class FreshServices : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override
-    {
-        g_fakes = std::make_unique<FakeServices>();
-        platform::setServices(g_fakes.get());
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    }
-};
-
 // True when Qt code lies between here and the test: an event, a signal, a
 // nested event loop. Qt Gui and Widgets are built without exceptions, so an
 // exception must not unwind through them.
@@ -66,8 +53,6 @@ class FatalFailureEndsTheTest : public ::testing::EmptyTestEventListener {
 };
 }  // namespace
 
-FakeServices& fakes() { return *g_fakes; }
-
 }  // namespace testing_support
 
 int main(int argc, char** argv)
@@ -78,7 +63,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vmr_tk5"));
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FreshServices);
+    testing_support::freshServicesForEachTest();
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FatalFailureEndsTheTest);
     return RUN_ALL_TESTS();
 }

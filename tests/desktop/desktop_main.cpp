@@ -5,7 +5,6 @@
 #include "desktop/desktop.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QSystemTrayIcon>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -21,20 +20,7 @@ public:
     bool systemTrayAvailable() override { return QSystemTrayIcon::isSystemTrayAvailable(); }
 };
 
-std::unique_ptr<DesktopServices> g_fakes;
-
-class FreshServices : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override
-    {
-        g_fakes = std::make_unique<DesktopServices>();
-        platform::setServices(g_fakes.get());
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    }
-};
-
 }  // namespace
-
-FakeServices& fakes() { return *g_fakes; }
 
 }  // namespace testing_support
 
@@ -63,7 +49,8 @@ int main(int argc, char** argv)
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Vmr_tk5"));
-        ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FreshServices);
+        testing_support::freshServicesForEachTest(
+            [] { return std::make_unique<testing_support::DesktopServices>(); });
         result = RUN_ALL_TESTS();
     }
     desktop::session().stop();
