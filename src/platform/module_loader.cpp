@@ -41,16 +41,6 @@ std::chrono::milliseconds g_checkTimeout { 5000 };
 // The most of the checker's output kept: a reason or an entry point's name.
 constexpr qsizetype kMaxCheckOutput = 4096;
 
-QByteArray readProgramFolder()
-{
-    char path[PATH_MAX + 1];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || size_t(length) >= sizeof path || path[0] != '/')
-        return {};
-    const QByteArray file(path, length);
-    return file.left(std::max<qsizetype>(file.lastIndexOf('/'), 1));
-}
-
 QString folderUnknown()
 {
     return QStringLiteral("Папка программы не найдена.");
@@ -330,12 +320,6 @@ QByteArray moduleFile(const QByteArray& folder, const QByteArray& name)
 }
 
 }  // namespace
-
-QByteArray programFolder()
-{
-    static const QByteArray folder = readProgramFolder();
-    return folder;
-}
 
 QByteArray moduleFolderPath()
 {

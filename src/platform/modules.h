@@ -2,6 +2,8 @@
 // Printing and the connection state live in modules that the services load
 // the first time they are needed, so the program itself links neither Qt
 // PrintSupport nor Qt Network. Their entry points are resolved by name.
+#include "platform/program_file.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -38,9 +40,6 @@ inline constexpr char kNetworkModule[] = "vmr_network";
 // its own before the program loads it.
 inline constexpr char kModuleChecker[] = "vmr_module_check";
 
-// The program's own folder as the system names it (bytes, from the link
-// /proc/self/exe); empty where it cannot be known.
-QByteArray programFolder();
 // The folder the modules are loaded from, as the system names it: the
 // program's own folder unless a test set another. Empty where it is unknown or
 // the folder set is not absolute: no module is loaded then.
