@@ -1,32 +1,27 @@
 // Loading the modules: only by an absolute path in the program's own folder,
-// and each file tried first by the module checker in a process of its own,
-// since the system loader cannot survive every damaged file.
+// and only a file whose bytes are those of the module built with the program.
+// The bytes compared are copied into sealed memory and loaded from there, so
+// what runs is what was compared, whatever happens to the file meanwhile.
 #include "platform/modules.h"
 
+#include "platform/module_digests.h"
 #include "platform/system_error.h"
+#include "ui/number_text.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <climits>
-#include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <map>
-#include <poll.h>
-#include <spawn.h>
+#include <mutex>
+#include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <tuple>
 #include <unistd.h>
 #include <utility>
-#include <vector>
-
-extern char** environ;
 
 namespace platform {
 
@@ -34,16 +29,26 @@ namespace {
 
 // The folder a test set, as bytes; empty: the program's own folder.
 QByteArray g_moduleFolder;
+// Files accepted besides the built ones, and the test's hook after the read.
+QList<ModuleDigest> g_accepted;
+ModuleReadHook g_readHook = nullptr;
 
-// A checker that has not finished by then is stopped: a loader that hangs
-// must not hang the program.
-std::chrono::milliseconds g_checkTimeout { 5000 };
-// The most of the checker's output kept: a reason or an entry point's name.
-constexpr qsizetype kMaxCheckOutput = 4096;
+// Loads one module at a time; the loaded modules by file.
+std::mutex g_loading;
+std::map<QByteArray, void*>& loadedModules()
+{
+    static std::map<QByteArray, void*> loaded;
+    return loaded;
+}
 
 QString folderUnknown()
 {
     return QStringLiteral("Папка программы не найдена.");
+}
+
+QString notBuilt()
+{
+    return QStringLiteral("Файл модуля не совпадает с собранным вместе с программой.");
 }
 
 class Descriptor {
@@ -52,213 +57,181 @@ public:
         : m_fd(fd)
     {
     }
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    void reset(int fd = -1)
+    ~Descriptor()
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        m_fd = fd;
     }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
 };
 
-// A checker's answer; `settled` when it is the checker's own verdict on the
-// file, to be remembered, not a failure to run it.
-struct Verdict {
-    QString reason;
-    bool settled = false;
-};
-
-enum class Wait { Finished, TimedOut, Lost };
-
-// Waits for the child `pid` while reading its output from `out`, at most
-// until `deadline`.
-Wait awaitChild(pid_t pid, int out, std::chrono::steady_clock::time_point deadline, int& status, QByteArray& output)
+// The files accepted under the name `fileName`.
+QList<ModuleDigest> acceptedAs(const QByteArray& fileName)
 {
-    // Where the system has no process descriptors, the wait is polled.
-    const Descriptor process(int(::syscall(SYS_pidfd_open, pid, 0)));
-    bool reading = true;
-    for (;;) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid)
+    QList<ModuleDigest> found;
+    for (const QList<ModuleDigest>& list : { builtModuleDigests(), g_accepted })
+        for (const ModuleDigest& digest : list)
+            if (digest.fileName == fileName)
+                found << digest;
+    return found;
+}
+
+// Reads the open file `fd` whole into `bytes`, at most `limit` bytes; the
+// reason when it cannot be read.
+QString readWhole(int fd, qint64 limit, QByteArray& bytes)
+{
+    bytes.resize(limit);
+    qint64 got = 0;
+    while (got < limit) {
+        const ssize_t part = ::read(fd, bytes.data() + got, size_t(limit - got));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part < 0)
+            return systemErrorSentence(errno);
+        if (part == 0)
             break;
-        if (done < 0 && errno != EINTR)
-            return Wait::Lost;
-        const auto left
-            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return Wait::TimedOut;
-        pollfd watched[2] = { { out, POLLIN, 0 }, { process.get(), POLLIN, 0 } };
-        const int wait = process.get() >= 0 ? int(left.count()) : std::min(int(left.count()), 2);
-        // Once the output has ended only the process is watched.
-        if (::poll(reading ? watched : watched + 1, reading ? 2 : 1, wait) < 0 && errno != EINTR)
-            return Wait::Lost;
-        if (reading && (watched[0].revents & (POLLIN | POLLHUP | POLLERR))) {
-            char buffer[1024];
-            const ssize_t got = ::read(out, buffer, sizeof buffer);
-            if (got > 0 && output.size() < kMaxCheckOutput)
-                output.append(buffer, std::min<qsizetype>(got, kMaxCheckOutput - output.size()));
-            else if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
-                reading = false;
+        got += part;
+    }
+    bytes.truncate(got);
+    return {};
+}
+
+// Why the file `fd` is not a module built with the program; empty when
+// `bytes` now hold it as built.
+QString readBuiltModule(int fd, const QByteArray& fileName, QByteArray& bytes)
+{
+    // Nothing but a plain file is read: a pipe or device could block or never end.
+    struct stat status { };
+    if (::fstat(fd, &status) != 0)
+        return systemErrorSentence(errno);
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("Файл поврежден: на его месте папка.");
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("Файл поврежден: это не обычный файл.");
+    const QList<ModuleDigest> accepted = acceptedAs(fileName);
+    if (accepted.isEmpty())
+        return QStringLiteral("Этот модуль не собран вместе с программой.");
+    // A file of another length is not read; one that grows while read is
+    // read one byte past the longest accepted, and refused.
+    qint64 longest = 0;
+    bool sized = false;
+    for (const ModuleDigest& digest : accepted) {
+        longest = std::max(longest, digest.size);
+        sized = sized || digest.size == qint64(status.st_size);
+    }
+    if (!sized)
+        return notBuilt();
+    if (const QString reason = readWhole(fd, longest + 1, bytes); !reason.isEmpty())
+        return reason;
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    for (const ModuleDigest& built : accepted)
+        if (built.size == bytes.size() && built.sha256 == digest)
+            return {};
+    return notBuilt();
+}
+
+// A sealed in-memory copy of `bytes`, named `fileName`: it can be neither
+// changed nor resized. -1 with errno set when it cannot be made.
+int sealedCopy(const QByteArray& fileName, const QByteArray& bytes)
+{
+    Descriptor fd(::memfd_create(fileName.left(200).constData(), MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    if (fd.get() < 0)
+        return -1;
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t part = ::write(fd.get(), bytes.constData() + written, size_t(bytes.size() - written));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0) {
+            if (part == 0)
+                errno = EIO;
+            return -1;
         }
+        written += part;
     }
-    // What is left in the pipe, without waiting for a writer the module may have started.
-    char buffer[1024];
-    ssize_t got = 0;
-    while (reading && output.size() < kMaxCheckOutput && (got = ::read(out, buffer, sizeof buffer)) > 0)
-        output.append(buffer, std::min<qsizetype>(got, kMaxCheckOutput - output.size()));
-    return Wait::Finished;
+    if (::fcntl(fd.get(), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0)
+        return -1;
+    return fd.release();
 }
 
-// The system library a module of the program is built on, which brings in
-// most of the module's loading time: the program loads it while the checker
-// runs, so the module's own load after the check is short. A trusted name
-// from here, never one read from the file being checked.
-const char* systemLibraryOf(const QByteArray& file)
+// The text from outside quoted for a message: short, on one line.
+QString quoted(const QByteArray& text)
 {
-    static const struct {
-        const char* module;
-        const char* library;
-    } libraries[] = {
-        { "libvmr_print.so", "libQt6PrintSupport.so.6" },
-        { "libvmr_network.so", "libQt6Network.so.6" },
-        { "libvmr_browser.so", "libQt6WebEngineWidgets.so.6" },
-    };
-    const QByteArray name = file.mid(file.lastIndexOf('/') + 1);
-    for (const auto& entry : libraries)
-        if (name == entry.module)
-            return entry.library;
-    return nullptr;
+    return QLatin1Char('"') + ui::quotedText(QString::fromLocal8Bit(text)) + QLatin1Char('"');
 }
 
-Verdict runChecker(const QByteArray& file, std::initializer_list<const char*> names)
+// The system loader's reason, `text`, in the program's language: the common
+// cases of a module built with the program on a system that lacks what it
+// needs, and a plain sentence for any other.
+QString loaderReason(QByteArray text, const QByteArray& loaded)
 {
-    const QByteArray folder = programFolder();
-    if (folder.isEmpty())
-        return { folderUnknown() };
-    const QByteArray checker = folder + '/' + kModuleChecker;
-    const auto notRun = [&](int error) {
-        return Verdict { QStringLiteral("Программа проверки модулей не запустилась (%1): %2.")
-                             .arg(QFile::decodeName(checker), systemErrorText(error)) };
-    };
-
-    int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC) != 0)
-        return notRun(errno);
-    Descriptor out(pipe[0]), in(pipe[1]);
-    ::fcntl(out.get(), F_SETFL, ::fcntl(out.get(), F_GETFL) | O_NONBLOCK);
-
-    // The checker gets the output pipe and nothing else of this process: no
-    // other descriptor, no blocked or ignored signal.
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawnattr_init(&attributes);
-    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    ::posix_spawn_file_actions_adddup2(&actions, in.get(), STDOUT_FILENO);
-    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    sigset_t none, all;
-    ::sigemptyset(&none);
-    ::sigfillset(&all);
-    ::posix_spawnattr_setsigmask(&attributes, &none);
-    ::posix_spawnattr_setsigdefault(&attributes, &all);
-    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    QList<QByteArray> arguments { checker, file };
-    for (const char* name : names)
-        arguments << QByteArray(name);
-    std::vector<char*> argv;
-    for (QByteArray& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = 0;
-    const auto deadline = std::chrono::steady_clock::now() + g_checkTimeout;
-    const int spawned = ::posix_spawn(&pid, checker.constData(), &actions, &attributes, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::posix_spawnattr_destroy(&attributes);
-    if (spawned != 0)
-        return notRun(spawned);
-    in.reset();
-    // Meanwhile, on this side; a library missing here is the checker's to report.
-    if (const char* library = systemLibraryOf(file))
-        ::dlopen(library, RTLD_NOW | RTLD_LOCAL);
-
-    int status = 0;
-    QByteArray output;
-    const Wait wait = awaitChild(pid, out.get(), deadline, status, output);
-    if (wait != Wait::Finished) {
-        const int error = errno;
-        ::kill(pid, SIGKILL);
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
-        if (wait == Wait::Lost)
-            return { QStringLiteral("Программа проверки модулей не дождалась ответа: %1.").arg(systemErrorText(error)) };
-        return { QStringLiteral("Системный загрузчик не загрузил модуль за %1 мс.").arg(g_checkTimeout.count()), true };
+    if (text.startsWith(loaded + ": "))
+        text.remove(0, loaded.size() + 2);
+    // "libX.so.6: cannot open shared object file: No such file or directory"
+    if (const qsizetype at = text.indexOf(": cannot open shared object file"); at > 0)
+        return QStringLiteral("Не найдена системная библиотека %1.").arg(quoted(text.left(at)));
+    // "/usr/lib/libX.so.6: version `Qt_6.5' not found (required by ...)"
+    if (const qsizetype at = text.indexOf(": version `"); at > 0) {
+        const QByteArray library = text.left(at);
+        return QStringLiteral("Системная библиотека %1 старее, чем нужна модулю.")
+            .arg(quoted(library.mid(library.lastIndexOf('/') + 1)));
     }
-    if (WIFSIGNALED(status))
-        return { QStringLiteral("Файл поврежден: системный загрузчик завершился с сигналом %1.").arg(WTERMSIG(status)),
-            true };
-    if (!WIFEXITED(status))
-        return { QStringLiteral("Программа проверки модулей не завершилась.") };
-    switch (WEXITSTATUS(status)) {
-    case 0:
-        return { QString(), true };
-    case 2: {
-        // The loader names the file first; the message names it already.
-        if (output.startsWith(file + ": "))
-            output.remove(0, file.size() + 2);
-        const QString reason = QString::fromLocal8Bit(output).trimmed();
-        return { reason.isEmpty() ? QStringLiteral("Модуль не загружен.") : reason, true };
+    // "undefined symbol: name, version Qt_6"
+    if (text.startsWith("undefined symbol: ")) {
+        QByteArray name = text.mid(18);
+        name.truncate(name.indexOf(", version"));
+        return QStringLiteral("В системных библиотеках нет имени %1, нужного модулю.").arg(quoted(name));
     }
-    case 3:
-        return { QStringLiteral("В модуле нет точки входа \"%1\".").arg(QString::fromUtf8(output)), true };
-    case 1:
-        return { QStringLiteral("Программа проверки модулей не приняла свои аргументы.") };
-    default:
-        // Only the system loader ends the checker otherwise.
-        return { QStringLiteral("Файл поврежден: системный загрузчик завершился с кодом %1.").arg(WEXITSTATUS(status)),
-            true };
-    }
+    return QStringLiteral("Системный загрузчик не загрузил модуль.");
 }
 
-// A file as it was checked, with the entry points asked for.
-struct CheckedFile {
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    time_t seconds;
-    long nanoseconds;
-    QByteArray names;
-    bool operator==(const CheckedFile& other) const = default;
-    bool operator<(const CheckedFile& other) const
-    {
-        return std::tie(device, inode, size, seconds, nanoseconds, names)
-            < std::tie(other.device, other.inode, other.size, other.seconds, other.nanoseconds, other.names);
-    }
-};
-
-CheckedFile checkedFile(const struct stat& status, std::initializer_list<const char*> names)
+// Loads the module file `file` (bytes as the system names it), or finds it
+// loaded; its handle, or null with the reason in `reason`.
+void* loadModule(const QByteArray& file, QString& reason)
 {
-    QByteArray joined;
-    for (const char* name : names)
-        joined.append(name).append('\0');
-    return { status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, joined };
+    const std::lock_guard lock(g_loading);
+    if (const auto found = loadedModules().find(file); found != loadedModules().end())
+        return found->second;
+    // No blocking on a pipe or device in place of the file.
+    const Descriptor fd(::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        reason = systemErrorSentence(errno);
+        return nullptr;
+    }
+    const QByteArray fileName = file.mid(file.lastIndexOf('/') + 1);
+    QByteArray bytes;
+    reason = readBuiltModule(fd.get(), fileName, bytes);
+    if (!reason.isEmpty())
+        return nullptr;
+    if (g_readHook)
+        g_readHook(file);
+
+    Descriptor copy(sealedCopy(fileName, bytes));
+    if (copy.get() < 0) {
+        reason = QStringLiteral("Модуль не скопирован в память: %1.").arg(systemErrorText(errno));
+        return nullptr;
+    }
+    // Every symbol the module needs is bound now, so a missing one fails here
+    // rather than ending the process at its first call. The copy stays open
+    // while the module is loaded: its name stays unique among loaded objects,
+    // which the system loader tells apart by name first.
+    const QByteArray loaded = "/proc/self/fd/" + QByteArray::number(copy.get());
+    void* module = ::dlopen(loaded.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        reason = loaderReason(::dlerror(), loaded);
+        return nullptr;
+    }
+    copy.release();
+    loadedModules().emplace(file, module);
+    return module;
 }
 
-// The checker's verdicts of this session.
-std::map<CheckedFile, QString>& verdicts()
-{
-    static std::map<CheckedFile, QString> remembered;
-    return remembered;
-}
-
-// Loads the module file `file` (bytes as the system names it) and resolves `names`.
+// Loads the module file `file` and resolves `names`.
 QList<QFunctionPointer> loadFile(const QByteArray& file, std::initializer_list<const char*> names, QString& error)
 {
     const auto fail = [&](const QString& reason) {
@@ -267,43 +240,10 @@ QList<QFunctionPointer> loadFile(const QByteArray& file, std::initializer_list<c
     };
     if (!file.startsWith('/'))
         return fail(folderUnknown());
-    // No blocking on a pipe or device in place of the file: it is never read.
-    const Descriptor fd(::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
-        return fail(systemErrorSentence(errno));
-    if (const QString damage = damagedModuleReason(fd.get()); !damage.isEmpty())
-        return fail(damage);
-    struct stat status { };
-    if (::fstat(fd.get(), &status) != 0)
-        return fail(systemErrorSentence(errno));
-    const CheckedFile checked = checkedFile(status, names);
-    auto known = verdicts().find(checked);
-    if (known == verdicts().end()) {
-        const Verdict verdict = runChecker(file, names);
-        if (!verdict.settled)
-            return fail(verdict.reason);
-        known = verdicts().emplace(checked, verdict.reason).first;
-    }
-    if (!known->second.isEmpty())
-        return fail(known->second);
-    // The file loaded is the file checked.
-    struct stat now { };
-    if (::stat(file.constData(), &now) != 0)
-        return fail(systemErrorSentence(errno));
-    if (checkedFile(now, names) != checked)
-        return fail(QStringLiteral("Файл модуля изменился во время проверки."));
-
-    // The system loader itself, given the one file checked: QLibrary would try
-    // other names first (a "haswell/" subfolder), files never checked. The
-    // module stays loaded; every symbol it needs is bound now, so a missing
-    // one fails here rather than ending the process at its first call.
-    void* module = ::dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        QByteArray reason = ::dlerror();
-        if (reason.startsWith(file + ": "))
-            reason.remove(0, file.size() + 2);
-        return fail(reason.isEmpty() ? QStringLiteral("Модуль не загружен.") : QString::fromLocal8Bit(reason));
-    }
+    QString reason;
+    void* module = loadModule(file, reason);
+    if (!module)
+        return fail(reason);
     QList<QFunctionPointer> entries;
     for (const char* name : names) {
         entries << reinterpret_cast<QFunctionPointer>(::dlsym(module, name));
@@ -350,14 +290,32 @@ QList<QFunctionPointer> resolveEntries(const QString& path, std::initializer_lis
     return loadFile(moduleFile(folder, QFile::encodeName(named.fileName())), names, error);
 }
 
-std::chrono::milliseconds setModuleCheckTimeout(std::chrono::milliseconds timeout)
+QList<ModuleDigest> builtModuleDigests()
 {
-    return std::exchange(g_checkTimeout, timeout);
+    static const QList<ModuleDigest> built = [] {
+        QList<ModuleDigest> list;
+        for (const BuiltModule* module = kBuiltModules; module->file; ++module)
+            list << ModuleDigest { module->file, module->size, QByteArray::fromHex(module->sha256) };
+        return list;
+    }();
+    return built;
 }
 
-QString checkModule(const QByteArray& file, std::initializer_list<const char*> names)
+ModuleDigest moduleDigestOf(const QByteArray& fileName, const QByteArray& bytes)
 {
-    return runChecker(file, names).reason;
+    return { fileName, bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) };
+}
+
+QList<ModuleDigest> setAcceptedModulesForTesting(const QList<ModuleDigest>& modules)
+{
+    const std::lock_guard lock(g_loading);
+    return std::exchange(g_accepted, modules);
+}
+
+ModuleReadHook setModuleReadHookForTesting(ModuleReadHook hook)
+{
+    const std::lock_guard lock(g_loading);
+    return std::exchange(g_readHook, hook);
 }
 
 }  // namespace platform

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <chrono>
 #include <initializer_list>
 
 class QFont;
@@ -36,9 +35,6 @@ namespace platform {
 
 inline constexpr char kPrintModule[] = "vmr_print";
 inline constexpr char kNetworkModule[] = "vmr_network";
-// The program beside the executable that tries a module file in a process of
-// its own before the program loads it.
-inline constexpr char kModuleChecker[] = "vmr_module_check";
 
 // The folder the modules are loaded from, as the system names it: the
 // program's own folder unless a test set another. Empty where it is unknown or
@@ -51,24 +47,33 @@ QString setModuleFolder(const QString& folder);
 
 // Loads the module `name` (the file lib<name>.so in the module folder) and
 // resolves the named entry points in order; empty when the folder is unknown,
-// the file is missing or damaged or an entry is missing, with
-// "(file):\nreason" in `error`. Each file is tried by the module checker the
-// first time in the session before the program loads it.
+// the file is missing, is not the one built with the program, or an entry is
+// missing, with "(file):\nreason" in `error`. The file is read whole and
+// compared with the digest recorded at build time; the bytes compared are
+// what is loaded, from memory. A module loaded once stays loaded: later calls
+// for the same file resolve from it.
 QList<QFunctionPointer> resolveModule(const char* name, std::initializer_list<const char*> names, QString& error);
 // The same for the module named by `path`: an absolute folder and the name
 // without "lib" and the ending.
 QList<QFunctionPointer> resolveEntries(const QString& path, std::initializer_list<const char*> names, QString& error);
 
-// Why the system loader must not be given the open file `fd`: a folder or
-// other non-file, not a library for this machine, or shorter than its
-// headers say. Empty when it looks sound.
-QString damagedModuleReason(int fd);
-
-// Runs the module checker on `file` for the entry points `names`, every time:
-// empty when it loaded the file and found them, else why not.
-QString checkModule(const QByteArray& file, std::initializer_list<const char*> names);
-// Sets how long the checker may take before it is stopped and the file
-// refused (5 s unless a test set another); returns the previous setting.
-std::chrono::milliseconds setModuleCheckTimeout(std::chrono::milliseconds timeout);
+// A module file the loader accepts: its name (libvmr_print.so), length and
+// SHA-256 digest.
+struct ModuleDigest {
+    QByteArray fileName;
+    qint64 size = 0;
+    QByteArray sha256;
+};
+// The module files built with the program.
+QList<ModuleDigest> builtModuleDigests();
+// The entry that accepts `bytes` as the module file `fileName`.
+ModuleDigest moduleDigestOf(const QByteArray& fileName, const QByteArray& bytes);
+// Files accepted besides those built with the program: the stand-in modules
+// of tests. Returns the previous list.
+QList<ModuleDigest> setAcceptedModulesForTesting(const QList<ModuleDigest>& modules);
+// Called with the module file's path after its bytes were read and compared
+// and before they are loaded (tests that change the file then); none by default.
+using ModuleReadHook = void (*)(const QByteArray& file);
+ModuleReadHook setModuleReadHookForTesting(ModuleReadHook hook);
 
 }  // namespace platform

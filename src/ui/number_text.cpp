@@ -34,34 +34,6 @@ bool isLineBreak(char16_t c)
     return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-// The text as the message quotes it: its start and "…" when it is long. Each
-// line or paragraph break shows as "↵" (CR LF as one), any other control
-// character as a space, so the quote stays on one line.
-QString quotedText(const QString& text)
-{
-    qsizetype length = text.size();
-    if (length > kQuotedChars) {
-        // A surrogate pair is kept whole or left out.
-        length = text[kQuotedChars - 1].isHighSurrogate() ? kQuotedChars - 1 : kQuotedChars;
-    }
-    QString quoted;
-    quoted.reserve(length + 1);
-    for (qsizetype i = 0; i < length; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\r' && i + 1 < length && text[i + 1] == u'\n')
-            continue;
-        if (isLineBreak(c))
-            quoted += QChar(0x21B5);
-        else if (text[i].category() == QChar::Other_Control)
-            quoted += u' ';
-        else
-            quoted += text[i];
-    }
-    if (length < text.size())
-        quoted += QChar(0x2026);
-    return quoted;
-}
-
 [[noreturn]] void throwNotANumber(const QString& text)
 {
     throw EConvertError(QLatin1Char('\'') + quotedText(text) + QStringLiteral("' is not a valid floating point value"));
@@ -146,6 +118,31 @@ bool readsBack(const std::string& digits, int exponent)
 }
 
 }  // namespace
+
+QString quotedText(const QString& text)
+{
+    qsizetype length = text.size();
+    if (length > kQuotedChars) {
+        // A surrogate pair is kept whole or left out.
+        length = text[kQuotedChars - 1].isHighSurrogate() ? kQuotedChars - 1 : kQuotedChars;
+    }
+    QString quoted;
+    quoted.reserve(length + 1);
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' && i + 1 < length && text[i + 1] == u'\n')
+            continue;
+        if (isLineBreak(c))
+            quoted += QChar(0x21B5);
+        else if (text[i].category() == QChar::Other_Control)
+            quoted += u' ';
+        else
+            quoted += text[i];
+    }
+    if (length < text.size())
+        quoted += QChar(0x2026);
+    return quoted;
+}
 
 QChar decimalSeparator()
 {

@@ -19,6 +19,11 @@ QChar decimalSeparator();
 // other control character as a space.
 Real parseNumber(const QString& text);
 
+// Text from outside as a message quotes it: its start and "…" when it is
+// longer than 50 characters; each line or paragraph break shows as "↵" (CR LF
+// as one), any other control character as a space, so the quote stays on one line.
+QString quotedText(const QString& text);
+
 // General format with up to `precision` significant digits (1..18). Every text
 // it returns reads back through parseNumber: a value whose rounding would pass
 // the largest long double throws EOverflow.

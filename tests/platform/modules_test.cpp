@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +71,19 @@ private:
     QString m_previous;
 };
 
+// Accepts stand-in module files besides the built ones for the time of a test.
+class AcceptedModules {
+public:
+    explicit AcceptedModules(const QList<platform::ModuleDigest>& modules)
+        : m_previous(platform::setAcceptedModulesForTesting(modules))
+    {
+    }
+    ~AcceptedModules() { platform::setAcceptedModulesForTesting(m_previous); }
+
+private:
+    QList<platform::ModuleDigest> m_previous;
+};
+
 // Makes `folder` the current folder for the time of a test.
 class CurrentFolder {
 public:
@@ -122,12 +134,13 @@ QString printFailure(ModuleServices& services)
 
 TEST(PrintModule, DrawsEveryLineAndStartsANewPageWhenOneIsFull)
 {
-    QLibrary library(QDir(platform::moduleFolder()).filePath(QString::fromUtf8(platform::kPrintModule)));
-    const auto newPrinter = reinterpret_cast<VmrNewPrinter>(library.resolve("vmr_new_printer"));
-    const auto deletePrinter = reinterpret_cast<VmrDeletePrinter>(library.resolve("vmr_delete_printer"));
-    const auto printLines = reinterpret_cast<VmrPrintLines>(library.resolve("vmr_print_lines"));
-    ASSERT_TRUE(newPrinter && deletePrinter && printLines && library.resolve("vmr_print_dialog"))
-        << library.errorString().toStdString();
+    QString error;
+    const auto entries = platform::resolveModule(platform::kPrintModule,
+        { "vmr_new_printer", "vmr_delete_printer", "vmr_print_lines" }, error);
+    ASSERT_EQ(entries.size(), 3) << error.toStdString();
+    const auto newPrinter = reinterpret_cast<VmrNewPrinter>(entries[0]);
+    const auto deletePrinter = reinterpret_cast<VmrDeletePrinter>(entries[1]);
+    const auto printLines = reinterpret_cast<VmrPrintLines>(entries[2]);
 
     QTemporaryDir folder;
     QFont font(QStringLiteral("Liberation Sans"));
@@ -162,12 +175,16 @@ TEST(NetworkModule, TheBranchesWindowReadsTheMediumTheModuleAnswers)
                                                { "vmr_connection_medium" }, error);
     EXPECT_EQ(real.size(), 1) << error.toStdString();
 
-    // A stand-in module answers the medium set here, whatever this machine's link.
+    // A stand-in module, accepted for the test, answers the medium set here,
+    // whatever this machine's link.
     const QString standin = built.filePath(QStringLiteral("standin"));
-    QLibrary library(QDir(standin).filePath(QStringLiteral("libvmr_network.so")));
-    const auto setMedium = reinterpret_cast<void (*)(int)>(library.resolve("vmr_standin_set_medium"));
-    ASSERT_TRUE(setMedium) << library.errorString().toStdString();
+    QFile standinFile(QDir(standin).filePath(QStringLiteral("libvmr_network.so")));
+    ASSERT_TRUE(standinFile.open(QIODevice::ReadOnly));
+    const AcceptedModules accepted({ platform::moduleDigestOf("libvmr_network.so", standinFile.readAll()) });
     ModuleFolder folder(standin);
+    const auto setter = platform::resolveModule(platform::kNetworkModule, { "vmr_standin_set_medium" }, error);
+    ASSERT_EQ(setter.size(), 1) << error.toStdString();
+    const auto setMedium = reinterpret_cast<void (*)(int)>(setter[0]);
     ModuleServices services;
     services.program = QStringLiteral("/opt/vmr/Vmr_tk5");
     struct Case {
@@ -261,15 +278,20 @@ QByteArray patched(QByteArray bytes, size_t offset, T value)
 }
 
 // Starts the probe `probe` (vmr_module_probe, the one built or a copy) in
-// `current`, with the modules of `modules` (empty: its own folder); what came
-// of it goes to files in `results`, its output to log.txt there. 0 where it
-// could not start.
-pid_t startProbe(
-    const QByteArray& probe, const QByteArray& current, const QByteArray& modules, const QByteArray& results)
+// `current`, with the modules of `modules` (empty: its own folder) and the
+// file `replacement` renamed onto the connection module after its read, with
+// SIGCHLD ignored where `childSignalIgnored`; what came of it goes to files in
+// `results`, its output to log.txt there. 0 where it could not start.
+pid_t startProbe(const QByteArray& probe, const QByteArray& current, const QByteArray& modules,
+    const QByteArray& results, const QByteArray& replacement = {}, bool childSignalIgnored = false)
 {
     QList<QByteArray> arguments { probe, results };
     if (!modules.isEmpty())
         arguments << modules;
+    if (!replacement.isEmpty())
+        arguments << replacement;
+    if (childSignalIgnored)
+        arguments = QList<QByteArray> { "/usr/bin/env", "--ignore-signal=CHLD" } + arguments;
     std::vector<char*> argv;
     for (QByteArray& argument : arguments)
         argv.push_back(argument.data());
@@ -282,7 +304,7 @@ pid_t startProbe(
     ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
-    const int error = ::posix_spawn(&pid, probe.constData(), &actions, nullptr, argv.data(), environ);
+    const int error = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? pid : 0;
 }
@@ -306,30 +328,63 @@ std::string awaitChild(pid_t pid)
     return howItEnded(status);
 }
 
+// A section of an ELF file: where it starts in the file and its length.
+struct Section {
+    size_t offset = 0;
+    size_t size = 0;
+};
+
+Section sectionOf(const QByteArray& elf, const char* name)
+{
+    Elf64_Ehdr header;
+    std::memcpy(&header, elf.constData(), sizeof header);
+    const auto entry = [&](int i) {
+        Elf64_Shdr section;
+        std::memcpy(&section, elf.constData() + header.e_shoff + i * sizeof section, sizeof section);
+        return section;
+    };
+    const Elf64_Shdr names = entry(header.e_shstrndx);
+    for (int i = 0; i < header.e_shnum; ++i)
+        if (std::strcmp(elf.constData() + names.sh_offset + entry(i).sh_name, name) == 0)
+            return { entry(i).sh_offset, entry(i).sh_size };
+    return {};
+}
+
+// `elf` with the first `from` in its section `section` replaced by `to`, of the
+// same length; empty where `from` is not there.
+QByteArray renamed(QByteArray elf, const char* section, const QByteArray& from, const QByteArray& to)
+{
+    const Section found = sectionOf(elf, section);
+    const qsizetype at = elf.indexOf(from, qsizetype(found.offset));
+    if (found.size == 0 || at < 0 || size_t(at + from.size()) > found.offset + found.size || from.size() != to.size())
+        return {};
+    return elf.replace(at, to.size(), to);
+}
+
+const QString kNotBuilt = QStringLiteral("Файл модуля не совпадает с собранным вместе с программой.");
+const QByteArray kLoadedFromMemory = "loaded from /memfd:libvmr_network.so (deleted)";
+
 }  // namespace
 
-TEST(DamagedModules, NeverEndTheProgramAndTheMessageSaysWhy)
+TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
 {
-    const QByteArray print = readBytes(platform::programFolder() + "/libvmr_print.so");
     const QByteArray network = readBytes(platform::programFolder() + "/libvmr_network.so");
-    ASSERT_GT(print.size(), 12288);
-    ASSERT_GT(network.size(), 4096);
+    const QByteArray print = readBytes(platform::programFolder() + "/libvmr_print.so");
+    const QByteArray planted = readBytes(platform::programFolder() + "/planted/libvmr_network.so");
+    ASSERT_GT(network.size(), 12288);
+    ASSERT_FALSE(print.isEmpty());
+    ASSERT_FALSE(planted.isEmpty());
     Elf64_Ehdr header;
-    std::memcpy(&header, print.constData(), sizeof header);
-    ASSERT_GT(header.e_phnum, 0);
-
-    // The connection module's segments and dynamic section, for the crafted files.
-    Elf64_Ehdr networkHeader;
-    std::memcpy(&networkHeader, network.constData(), sizeof networkHeader);
-    ASSERT_EQ(networkHeader.e_phentsize, sizeof(Elf64_Phdr));
-    const auto segmentAt = [&](int i) { return networkHeader.e_phoff + i * sizeof(Elf64_Phdr); };
+    std::memcpy(&header, network.constData(), sizeof header);
+    ASSERT_EQ(header.e_phentsize, sizeof(Elf64_Phdr));
+    const auto segmentAt = [&](int i) { return header.e_phoff + i * sizeof(Elf64_Phdr); };
     const auto segment = [&](int i) {
         Elf64_Phdr entry;
         std::memcpy(&entry, network.constData() + segmentAt(i), sizeof entry);
         return entry;
     };
     int dynamicSegment = -1, writableSegment = -1;
-    for (int i = 0; i < networkHeader.e_phnum; ++i) {
+    for (int i = 0; i < header.e_phnum; ++i) {
         if (segment(i).p_type == PT_DYNAMIC)
             dynamicSegment = i;
         if (segment(i).p_type == PT_LOAD && (segment(i).p_flags & PF_W))
@@ -350,88 +405,85 @@ TEST(DamagedModules, NeverEndTheProgramAndTheMessageSaysWhy)
         return 0;
     };
     const size_t stringTable = dynamicValue(DT_STRTAB), needed = dynamicValue(DT_NEEDED),
-                 gnuHash = dynamicValue(DT_GNU_HASH);
-    ASSERT_TRUE(stringTable && needed && gnuHash);
+                 gnuHash = dynamicValue(DT_GNU_HASH), pltRel = dynamicValue(DT_PLTREL);
+    ASSERT_TRUE(stringTable && needed && gnuHash && pltRel);
     QByteArray zeroedDynamic = network;
     std::memset(zeroedDynamic.data() + dynamic.p_offset, 0, dynamic.p_filesz);
     constexpr Elf64_Addr kWild = 0x7ffffff00000;
 
-    const QString damaged = QStringLiteral("Файл поврежден: ");
-    const auto cut = [&](qsizetype size, qsizetype needed) {
-        return damaged
-            + QStringLiteral("он короче, чем требуют его заголовки (длина %1, нужно не меньше %2).")
-                  .arg(size)
-                  .arg(needed);
-    };
-    const QString spoilt = damaged + QStringLiteral("его заголовки называют место за пределами любого файла.");
-    const QString otherMachine = damaged + QStringLiteral("это библиотека не для этой машины.");
-    const QString loaderCrashed = damaged + QStringLiteral("системный загрузчик завершился с сигналом 11.");
-    // Each module file holds the bytes, the other real module (a sound library
-    // without the entry points), or is a folder or a pipe. The crafted and
-    // changed files stand for the connection module alone, which is only
-    // loaded: some of them load.
-    enum class Kind { File, OtherModule, Folder, Pipe, NetworkOnly };
+    // The connection module's file holds the bytes, or is a folder or a pipe;
+    // the probe started with SIGCHLD ignored, or with the file replaced by the
+    // planted module once read. Only the unchanged bytes load, from memory.
+    enum class Kind { File, Folder, Pipe, ChildSignalIgnored, ReplacedAfterRead };
     struct Case {
         std::string what;
         QByteArray bytes;
-        QString reason; // empty: any error, or loaded
-        QString networkReason;
+        QString reason; // empty: loads
         Kind kind = Kind::File;
     };
-    // The section table closes the file, so a cut file falls short of its full length.
     std::vector<Case> cases = {
-        { "cut at 1,024 bytes", print.left(1024), cut(1024, print.size()), {} },
-        { "cut at 4,096 bytes", print.left(4096), cut(4096, print.size()), {} },
-        { "cut at 12,288 bytes", print.left(12288), cut(12288, print.size()), {} },
-        { "one byte short", print.left(print.size() - 1), cut(print.size() - 1, print.size()), {} },
-        { "cut inside the ELF header", print.left(40), cut(40, 64), {} },
-        { "the section table alone one byte past the end",
-            patched(print, offsetof(Elf64_Ehdr, e_shoff),
-                Elf64_Off(print.size() - header.e_shnum * sizeof(Elf64_Shdr) + 1)),
-            cut(print.size(), print.size() + 1), {} },
-        { "empty", QByteArray(), damaged + QStringLiteral("он пуст."), {} },
-        { "not an ELF file", QByteArray("Модуль печати\n"), damaged + QStringLiteral("это не библиотека ELF."), {} },
-        { "another machine", patched(print, offsetof(Elf64_Ehdr, e_machine), Elf64_Half(EM_AARCH64)), otherMachine,
-            {} },
-        { "32-bit", patched(print, EI_CLASS, char(ELFCLASS32)), otherMachine, {} },
-        { "big-endian", patched(print, EI_DATA, char(ELFDATA2MSB)), otherMachine, {} },
-        { "a program, not a library", patched(print, offsetof(Elf64_Ehdr, e_type), Elf64_Half(ET_EXEC)),
-            damaged + QStringLiteral("это не разделяемая библиотека."), {} },
-        { "segment headers of another size", patched(print, offsetof(Elf64_Ehdr, e_phentsize), Elf64_Half(32)),
-            damaged + QStringLiteral("заголовок ELF испорчен."), {} },
-        { "section table past the largest offset", patched(print, offsetof(Elf64_Ehdr, e_shoff), ~Elf64_Off(0) - 100),
-            spoilt, {} },
+        { "unchanged", network, {} },
+        { "unchanged, started with SIGCHLD ignored", network, {}, Kind::ChildSignalIgnored },
+        { "replaced by another module once read", network, {}, Kind::ReplacedAfterRead },
+        { "cut at 1,024 bytes", network.left(1024), kNotBuilt },
+        { "cut at 4,096 bytes", network.left(4096), kNotBuilt },
+        { "cut at 12,288 bytes", network.left(12288), kNotBuilt },
+        { "one byte short", network.left(network.size() - 1), kNotBuilt },
+        { "one byte more", network + '\0', kNotBuilt },
+        { "cut inside the ELF header", network.left(40), kNotBuilt },
+        { "empty", QByteArray(), kNotBuilt },
+        { "not an ELF file", QByteArray("Модуль связи\n"), kNotBuilt },
+        { "the printing module", print, kNotBuilt },
+        { "a module built elsewhere", planted, kNotBuilt },
+        { "another machine", patched(network, offsetof(Elf64_Ehdr, e_machine), Elf64_Half(EM_AARCH64)), kNotBuilt },
+        { "32-bit", patched(network, EI_CLASS, char(ELFCLASS32)), kNotBuilt },
+        { "big-endian", patched(network, EI_DATA, char(ELFDATA2MSB)), kNotBuilt },
+        { "a program, not a library", patched(network, offsetof(Elf64_Ehdr, e_type), Elf64_Half(ET_EXEC)),
+            kNotBuilt },
+        { "segment headers of another size", patched(network, offsetof(Elf64_Ehdr, e_phentsize), Elf64_Half(32)),
+            kNotBuilt },
+        { "section table past the largest offset",
+            patched(network, offsetof(Elf64_Ehdr, e_shoff), ~Elf64_Off(0) - 100), kNotBuilt },
         { "segment past the largest offset",
-            patched(print, header.e_phoff + offsetof(Elf64_Phdr, p_offset), ~Elf64_Off(0) - 100), spoilt, {} },
-        { "a folder in its place", {}, damaged + QStringLiteral("на его месте папка."), {}, Kind::Folder },
-        { "a pipe in its place", {}, damaged + QStringLiteral("это не обычный файл."), {}, Kind::Pipe },
-        { "no entry points", {}, QStringLiteral("В модуле нет точки входа \"vmr_new_printer\"."),
-            QStringLiteral("В модуле нет точки входа \"vmr_connection_medium\"."), Kind::OtherModule },
-        // Headers that pass the look before loading and end the system loader
-        // (the first one where the segments lie close enough).
+            patched(network, header.e_phoff + offsetof(Elf64_Phdr, p_offset), ~Elf64_Off(0) - 100), kNotBuilt },
         { "a load segment smaller in memory than in the file",
-            patched(network, segmentAt(writableSegment) + offsetof(Elf64_Phdr, p_memsz), writable.p_filesz / 2), {},
-            {}, Kind::NetworkOnly },
+            patched(network, segmentAt(writableSegment) + offsetof(Elf64_Phdr, p_memsz), writable.p_filesz / 2),
+            kNotBuilt },
         { "the dynamic segment outside every load segment",
-            patched(network, segmentAt(dynamicSegment) + offsetof(Elf64_Phdr, p_vaddr), kWild), loaderCrashed, {},
-            Kind::NetworkOnly },
-        { "a wild string table", patched(network, stringTable, kWild), loaderCrashed, {}, Kind::NetworkOnly },
-        { "a wild needed library", patched(network, needed, Elf64_Xword(0x7ffffff0)), loaderCrashed, {},
-            Kind::NetworkOnly },
-        { "a wild GNU hash table", patched(network, gnuHash, kWild), loaderCrashed, {}, Kind::NetworkOnly },
-        { "a zeroed dynamic section", zeroedDynamic, loaderCrashed, {}, Kind::NetworkOnly },
+            patched(network, segmentAt(dynamicSegment) + offsetof(Elf64_Phdr, p_vaddr), kWild), kNotBuilt },
+        { "a wild string table", patched(network, stringTable, kWild), kNotBuilt },
+        { "a wild needed library", patched(network, needed, Elf64_Xword(0x7ffffff0)), kNotBuilt },
+        { "a wild GNU hash table", patched(network, gnuHash, kWild), kNotBuilt },
+        { "a zeroed dynamic section", zeroedDynamic, kNotBuilt },
+        { "calls left unrelocated", patched(network, pltRel, Elf64_Xword(DT_REL)), kNotBuilt },
+        { "read-only data made unreadable",
+            patched(network, segmentAt(0) + offsetof(Elf64_Phdr, p_flags), Elf64_Word(0)), kNotBuilt },
+        { "a folder in its place", {}, QStringLiteral("Файл поврежден: на его месте папка."), Kind::Folder },
+        { "a pipe in its place", {}, QStringLiteral("Файл поврежден: это не обычный файл."), Kind::Pipe },
     };
-    // Single bytes changed in the segment headers and the dynamic section,
-    // from a fixed seed.
+    // Single bytes changed, from a fixed seed, in every part of the file.
+    struct Part {
+        const char* name;
+        size_t offset, size;
+    };
+    std::vector<Part> parts = { { "ELF header", 0, sizeof header },
+        { "segment headers", header.e_phoff, header.e_phnum * sizeof(Elf64_Phdr) },
+        { "section headers", header.e_shoff, header.e_shnum * sizeof(Elf64_Shdr) } };
+    for (const char* name : { ".dynamic", ".dynsym", ".dynstr", ".gnu.hash", ".rela.dyn", ".rela.plt", ".text" }) {
+        const Section section = sectionOf(network, name);
+        ASSERT_GT(section.size, 0u) << name;
+        parts.push_back({ name, section.offset, section.size });
+    }
     std::mt19937 random(20261215);
-    const size_t segmentsBytes = networkHeader.e_phnum * sizeof(Elf64_Phdr);
-    for (int i = 0; i < 32; ++i) {
-        const size_t at = i % 2 == 0 ? networkHeader.e_phoff + random() % segmentsBytes
-                                     : dynamic.p_offset + random() % dynamic.p_filesz;
-        QByteArray bytes = network;
-        bytes[at] = char(bytes[at] ^ (1 + random() % 255));
-        cases.push_back({ "byte " + std::to_string(at) + " changed to " + std::to_string(quint8(bytes[at])), bytes, {},
-            {}, Kind::NetworkOnly });
+    for (const Part& part : parts) {
+        for (int i = 0; i < 4; ++i) {
+            const size_t at = part.offset + random() % part.size;
+            QByteArray bytes = network;
+            bytes[at] = char(bytes[at] ^ (1 + random() % 255));
+            cases.push_back({ std::string(part.name) + ": byte " + std::to_string(at) + " changed to "
+                    + std::to_string(quint8(bytes[at])),
+                bytes, kNotBuilt });
+        }
     }
 
     QTemporaryDir root;
@@ -441,31 +493,31 @@ TEST(DamagedModules, NeverEndTheProgramAndTheMessageSaysWhy)
     for (size_t row = 0; row < cases.size(); ++row) {
         const Case& c = cases[row];
         SCOPED_TRACE(c.what);
-        const QByteArray folder = rowFolder(row);
+        const QByteArray folder = rowFolder(row), file = folder + "/libvmr_network.so";
         ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-        for (const QByteArray name : { "libvmr_print.so", "libvmr_network.so" }) {
-            const QByteArray file = folder + '/' + name;
-            if (c.kind == Kind::NetworkOnly && name == "libvmr_print.so")
-                continue;
-            if (c.kind == Kind::Folder)
-                ASSERT_EQ(::mkdir(file.constData(), 0700), 0);
-            else if (c.kind == Kind::Pipe)
-                ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
-            else
-                ASSERT_TRUE(writeFile(file,
-                    c.kind != Kind::OtherModule     ? c.bytes
-                        : name == "libvmr_print.so" ? network
-                                                    : print));
+        if (c.kind == Kind::Folder)
+            ASSERT_EQ(::mkdir(file.constData(), 0700), 0);
+        else if (c.kind == Kind::Pipe)
+            ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
+        else
+            ASSERT_TRUE(writeFile(file, c.bytes));
+        if (c.kind == Kind::ReplacedAfterRead) {
+            ASSERT_TRUE(writeFile(folder + "/replacement.so", planted));
         }
     }
-    // Each row in a process of its own, several at a time.
+    // Each row in a process of its own, several at a time, in the root folder,
+    // where the planted module would leave its mark.
     const size_t together = size_t(std::max(2, QThread::idealThreadCount()));
     std::vector<std::string> ends(cases.size());
     // Rows running, with when they started; one that takes a minute is stopped.
     std::map<pid_t, std::pair<size_t, QElapsedTimer>> running;
     for (size_t next = 0; next < cases.size() || !running.empty();) {
         if (next < cases.size() && running.size() < together) {
-            const pid_t pid = startProbe(probe, rootPath, rowFolder(next), rowFolder(next));
+            const Case& c = cases[next];
+            const QByteArray folder = rowFolder(next);
+            const pid_t pid = startProbe(probe, rootPath, folder, folder,
+                c.kind == Kind::ReplacedAfterRead ? folder + "/replacement.so" : QByteArray(),
+                c.kind == Kind::ChildSignalIgnored);
             if (pid == 0) {
                 ends[next] = "not started";
             } else {
@@ -496,65 +548,102 @@ TEST(DamagedModules, NeverEndTheProgramAndTheMessageSaysWhy)
         SCOPED_TRACE(c.what);
         const QByteArray folder = rowFolder(row);
         EXPECT_EQ(ends[row], "") << readBytes(folder + "/log.txt").toStdString();
-        const QString printFile = QFile::decodeName(folder + "/libvmr_print.so");
-        const QString networkFile = QFile::decodeName(folder + "/libvmr_network.so");
-        const QString networkResult = QString::fromUtf8(readBytes(folder + "/network.txt"));
-        if (c.kind == Kind::NetworkOnly && c.reason.isEmpty()) {
-            // An error with its reason, or the file loaded: never an end.
-            EXPECT_TRUE(networkResult == "loaded from " + networkFile
-                || (networkResult.startsWith(QStringLiteral("(%1):\n").arg(networkFile))
-                    && networkResult.size() > networkFile.size() + 4))
-                << networkResult.toStdString();
-            continue;
+        const QByteArray result = readBytes(folder + "/network.txt");
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(result, kLoadedFromMemory);
+        } else {
+            EXPECT_EQ(QString::fromUtf8(result),
+                QStringLiteral("(%1/libvmr_network.so):\n%2").arg(QFile::decodeName(folder), c.reason));
         }
-        if (c.kind != Kind::NetworkOnly) {
-            EXPECT_EQ(QString::fromUtf8(readBytes(folder + "/print.txt")),
-                QStringLiteral("(%1):\n%2").arg(printFile, c.reason));
+        EXPECT_EQ(readBytes(folder + "/sigchld.txt"), c.kind == Kind::ChildSignalIgnored ? "ignored" : "");
+        if (c.kind == Kind::ReplacedAfterRead) {
+            EXPECT_EQ(readBytes(folder + "/libvmr_network.so"), planted);
         }
-        EXPECT_EQ(networkResult,
-            QStringLiteral("(%1):\n%2").arg(networkFile, c.networkReason.isEmpty() ? c.reason : c.networkReason));
+    }
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("planted-module-ran"))));
+}
+
+TEST(ModuleFiles, AModuleThatCannotBeLoadedSaysWhyInAShortRussianReason)
+{
+    // Copies of the connection module, accepted for the test, that need what
+    // this system has not; and a module not built with the program.
+    const QByteArray network = readBytes(platform::programFolder() + "/libvmr_network.so");
+    ASSERT_FALSE(network.isEmpty());
+    struct Case {
+        const char* what;
+        QByteArray fileName;
+        QByteArray bytes;
+        bool accepted;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "a missing system library", "libvmr_network.so",
+            renamed(network, ".dynstr", "libQt6Network.so.6", "libQt6Netwerk.so.6"), true,
+            QStringLiteral("Не найдена системная библиотека \"libQt6Netwerk.so.6\".") },
+        { "a missing system library with a line break in its name", "libvmr_network.so",
+            renamed(network, ".dynstr", "libQt6Network.so.6", "libQt6\nNetwork.so."), true,
+            QStringLiteral("Не найдена системная библиотека \"libQt6↵Network.so.\".") },
+        { "a system library older than needed", "libvmr_network.so",
+            renamed(network, ".dynstr", QByteArray("Qt_6.4", 7), QByteArray("Qt_9.4", 7)), true,
+            QStringLiteral("Системная библиотека \"libQt6Core.so.6\" старее, чем нужна модулю.") },
+        { "a name missing in the system libraries", "libvmr_network.so",
+            renamed(network, ".dynstr", "loadDefaultBackend", "loadDefaultBackenX"), true,
+            QStringLiteral("В системных библиотеках нет имени "
+                           "\"_ZN19QNetworkInformation18loadDefaultBackenXEv\", нужного модулю.") },
+        { "a module not built with the program", "libvmr_spare.so", network, false,
+            QStringLiteral("Этот модуль не собран вместе с программой.") },
+    };
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const QString folder = root.filePath(QString::fromUtf8(c.what).replace(u' ', u'-'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QByteArray file = QFile::encodeName(folder) + '/' + c.fileName;
+        ASSERT_TRUE(writeFile(file, c.bytes));
+        const AcceptedModules accepted(
+            c.accepted ? QList { platform::moduleDigestOf(c.fileName, c.bytes) } : QList<platform::ModuleDigest>());
+        QString error;
+        const QString name = QString::fromUtf8(c.fileName.mid(3, c.fileName.size() - 6));
+        EXPECT_TRUE(platform::resolveEntries(QDir(folder).filePath(name), { "vmr_connection_medium" }, error).isEmpty());
+        EXPECT_EQ(error, QStringLiteral("(%1):\n%2").arg(QFile::decodeName(file), c.reason));
     }
 }
 
 TEST(ModuleFolder, IsTheProgramsOwnFolderByItsBytesAndNeverTheCurrentFolder)
 {
-    // The test program with the connection module and the checker in a folder
-    // whose name is not UTF-8, started in a folder where a module is planted;
-    // once more without the checker.
+    // The probe with the connection module in a folder whose name is not
+    // UTF-8, started in a folder where a module is planted; once more with
+    // the planted module in place of the connection module.
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QByteArray rootPath = QFile::encodeName(root.path()), built = platform::programFolder();
     // Qt would not find names that are not text to remove them.
     const std::unique_ptr<const QByteArray, void (*)(const QByteArray*)> removed(
         &rootPath, [](const QByteArray* path) { removeTree(*path); });
-    const QByteArray current = rootPath + "/current", withChecker = rootPath + "/prog\xff",
-                     withoutChecker = rootPath + "/prog\xfe";
-    for (const QByteArray& folder : { current, withChecker, withoutChecker })
+    const QByteArray current = rootPath + "/current", withModule = rootPath + "/prog\xff",
+                     withPlanted = rootPath + "/prog\xfe";
+    for (const QByteArray& folder : { current, withModule, withPlanted }) {
         ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-    ASSERT_TRUE(copyFile(built + "/planted/libvmr_network.so", current + "/libvmr_network.so"));
-    for (const QByteArray& folder : { withChecker, withoutChecker }) {
-        ASSERT_TRUE(copyFile(built + "/vmr_module_probe", folder + "/vmr_module_probe"));
-        ASSERT_TRUE(copyFile(built + "/libvmr_network.so", folder + "/libvmr_network.so"));
+        ASSERT_TRUE(copyFile(built + "/planted/libvmr_network.so", folder + "/libvmr_network.so"));
     }
-    ASSERT_TRUE(copyFile(built + "/vmr_module_check", withChecker + "/vmr_module_check"));
-
-    for (const QByteArray& folder : { withChecker, withoutChecker }) {
+    ASSERT_TRUE(copyFile(built + "/libvmr_network.so", withModule + "/libvmr_network.so"));
+    for (const QByteArray& folder : { withModule, withPlanted }) {
         SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(copyFile(built + "/vmr_module_probe", folder + "/vmr_module_probe"));
         const QByteArray results = folder + "/results";
         ASSERT_EQ(::mkdir(results.constData(), 0700), 0);
         EXPECT_EQ(awaitChild(startProbe(folder + "/vmr_module_probe", current, {}, results)), "")
             << readBytes(results + "/log.txt").toStdString();
         EXPECT_EQ(readBytes(results + "/folder.txt"), folder);
         const QByteArray network = readBytes(results + "/network.txt");
-        if (folder == withChecker) {
-            EXPECT_EQ(network, "loaded from " + folder + "/libvmr_network.so");
+        if (folder == withModule) {
+            EXPECT_EQ(network, kLoadedFromMemory);
         } else {
             // Messages show the name as text.
-            const QString shown = QFile::decodeName(folder);
             EXPECT_EQ(QString::fromUtf8(network),
-                QStringLiteral("(%1/libvmr_network.so):\nПрограмма проверки модулей не запустилась "
-                               "(%1/vmr_module_check): файл или папка не найдены.")
-                    .arg(shown));
+                QStringLiteral("(%1/libvmr_network.so):\n%2").arg(QFile::decodeName(folder), kNotBuilt));
         }
     }
     EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(current + "/planted-module-ran")));
@@ -587,13 +676,14 @@ TEST(ModuleFolder, ARelativeFolderLoadsNothingAndEveryModuleSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("planted-module-ran")));
 }
 
-TEST(ModuleCheck, TriesEachFileOnceInAProcessOfItsOwnBeforeTheProgramLoadsIt)
+TEST(ModuleLoader, LoadsAModuleOnceAndEachLaterUseResolvesFromIt)
 {
     // The planted module notes each process that loads it, in the current folder.
     QTemporaryDir current;
     ASSERT_TRUE(current.isValid());
     const QByteArray module = QFile::encodeName(current.path()) + "/libvmr_network.so";
-    ASSERT_TRUE(copyFile(platform::programFolder() + "/planted/libvmr_network.so", module));
+    const QByteArray planted = readBytes(platform::programFolder() + "/planted/libvmr_network.so");
+    ASSERT_TRUE(writeFile(module, planted));
     const CurrentFolder inCurrent(current.path());
     ModuleFolder folder(current.path());
     const auto loads = [] {
@@ -601,33 +691,19 @@ TEST(ModuleCheck, TriesEachFileOnceInAProcessOfItsOwnBeforeTheProgramLoadsIt)
         lines.removeAll(QByteArray());
         return lines;
     };
-    const QByteArray self = QByteArray::number(::getpid());
     QString error;
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(platform::resolveModule(platform::kNetworkModule, { "vmr_connection_medium" }, error).size(), 1)
-            << error.toStdString();
-    QList<QByteArray> seen = loads();
-    ASSERT_EQ(seen.size(), 2);
-    EXPECT_NE(seen[0], self);
-    EXPECT_EQ(seen[1], self);
-
-    // Another modification time makes another file: checked again.
-    const timespec times[2] = { { 1, 0 }, { 1, 0 } };
-    ASSERT_EQ(::utimensat(AT_FDCWD, module.constData(), times, 0), 0);
-    EXPECT_EQ(platform::resolveModule(platform::kNetworkModule, { "vmr_connection_medium" }, error).size(), 1)
-        << error.toStdString();
-    seen = loads();
-    ASSERT_EQ(seen.size(), 3);
-    EXPECT_NE(seen[2], self);
-
-    // A loader that hangs is stopped after the time allowed and the file refused.
-    ASSERT_EQ(::utimensat(AT_FDCWD, module.constData(), nullptr, 0), 0);
-    const auto timeout = platform::setModuleCheckTimeout(std::chrono::milliseconds(300));
-    qputenv("VMR_PLANTED_HANG", "1");
+    // Not accepted, nothing of it runs.
     EXPECT_TRUE(platform::resolveModule(platform::kNetworkModule, { "vmr_connection_medium" }, error).isEmpty());
-    qunsetenv("VMR_PLANTED_HANG");
-    platform::setModuleCheckTimeout(timeout);
-    EXPECT_EQ(error,
-        QStringLiteral("(%1):\nСистемный загрузчик не загрузил модуль за 300 мс.").arg(QFile::decodeName(module)));
+    EXPECT_EQ(error, QStringLiteral("(%1):\n%2").arg(QFile::decodeName(module), kNotBuilt));
+    EXPECT_TRUE(loads().isEmpty());
 
+    const AcceptedModules accepted({ platform::moduleDigestOf("libvmr_network.so", planted) });
+    const auto first = platform::resolveModule(platform::kNetworkModule, { "vmr_connection_medium" }, error);
+    ASSERT_EQ(first.size(), 1) << error.toStdString();
+    // Later uses, even with the file gone, resolve from the module loaded.
+    ASSERT_EQ(::unlink(module.constData()), 0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(platform::resolveModule(platform::kNetworkModule, { "vmr_connection_medium" }, error), first)
+            << error.toStdString();
+    EXPECT_EQ(loads(), QList<QByteArray> { QByteArray::number(::getpid()) });
 }

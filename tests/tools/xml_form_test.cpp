@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,12 +103,13 @@ TEST(BranchesBrowser, ADamagedLibraryOrOneWithoutTheEntryPointIsReportedInPlaceO
         QByteArray bytes;
         QString reason;
     };
-    // The print module: a sound library without the browser's entry points;
-    // its section table closes the file.
+    // The print module, accepted as the browser library for the test: a sound
+    // library without the browser's entry points.
+    const QList<platform::ModuleDigest> previous
+        = platform::setAcceptedModulesForTesting({ platform::moduleDigestOf("libvmr_browser.so", sound) });
+    const auto restore = qScopeGuard([&] { platform::setAcceptedModulesForTesting(previous); });
     const Case cases[] = {
-        { "cut", sound.left(4096),
-          QStringLiteral("Файл поврежден: он короче, чем требуют его заголовки (длина 4096, нужно не меньше %1).")
-              .arg(sound.size()) },
+        { "cut", sound.left(4096), QStringLiteral("Файл модуля не совпадает с собранным вместе с программой.") },
         { "no entry point", sound, QStringLiteral("В модуле нет точки входа \"vmr_create_browser\".") },
     };
     for (const Case& c : cases) {

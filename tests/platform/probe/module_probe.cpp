@@ -3,19 +3,25 @@
 // loads the modules through the program's loader and writes what came of it
 // to files in the folder RESULTS:
 //
-//   vmr_module_probe RESULTS [MODULES]
+//   vmr_module_probe RESULTS [MODULES [REPLACEMENT]]
 //
 // folder.txt the module folder (MODULES, or the program's own folder);
-// print.txt the printing module's error, where MODULES holds one (it must
-// fail); network.txt the connection module's error, or "loaded from FILE".
-// It only loads: a file that loads may still hold damaged code.
+// sigchld.txt "ignored" where the probe was started with SIGCHLD ignored;
+// print.txt the printing module's error or "loaded", where MODULES holds one;
+// network.txt the connection module's error, or "loaded from FILE", FILE the
+// loaded object's file as the system names it. With REPLACEMENT, that file is
+// renamed onto the connection module after the loader read it.
 #include "platform/modules.h"
 
 #include <QFile>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <elf.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +57,18 @@ QByteArray objectHolding(const void* address)
             return 0;
         },
         &search);
-    return search.file;
+    // A module loaded from a descriptor: the file the descriptor names.
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(search.file.constData(), target, sizeof target - 1);
+    return length > 0 && search.file.startsWith("/proc/self/fd/") ? QByteArray(target, length) : search.file;
+}
+
+QByteArray g_replacement;
+
+void replaceModule(const QByteArray& file)
+{
+    if (file.endsWith("/libvmr_network.so") && std::rename(g_replacement.constData(), file.constData()) != 0)
+        std::abort();
 }
 
 }  // namespace
@@ -65,6 +82,13 @@ int main(int argc, char** argv)
     if (!modules.isEmpty())
         platform::setModuleFolder(QFile::decodeName(modules));
     bool written = writeFile(results + "/folder.txt", platform::moduleFolderPath());
+    struct sigaction child {};
+    if (::sigaction(SIGCHLD, nullptr, &child) == 0 && child.sa_handler == SIG_IGN)
+        written = writeFile(results + "/sigchld.txt", "ignored") && written;
+    if (argc >= 4) {
+        g_replacement = argv[3];
+        platform::setModuleReadHookForTesting(replaceModule);
+    }
 
     QString error;
     struct stat status {};

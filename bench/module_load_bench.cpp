@@ -1,11 +1,11 @@
-// Module check benchmark: what the module check adds to each module's first
-// use. Each run is a fresh process of this program (as the program is when it
-// first needs a module) that either loads the module straight with the system
-// loader or through the program's loading path (the checker in a process of
-// its own, then the load); the difference of the medians is what the check
-// adds.
+// Module load benchmark: the time of each module's first use. Each run is a
+// fresh process of this program (as the program is when it first needs a
+// module) that either loads the module straight with the system loader or
+// through the program's loading path (the file read and compared with its
+// digest, then loaded from a sealed copy in memory); the difference of the
+// medians is what the loading path adds.
 //
-//   module_check_bench [runs]     (default 21 runs of each kind per module)
+//   module_load_bench [runs]     (default 21 runs of each kind per module)
 #include "platform/modules.h"
 
 #include <QElapsedTimer>
@@ -103,24 +103,24 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "--one") == 0)
         return timeOneLoad(argv[2], argv[3]);
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
-    const QByteArray self = platform::programFolder() + "/module_check_bench";
-    std::printf("module        first use: plain load   checked load   added (medians of %d)\n", runs);
+    const QByteArray self = platform::programFolder() + "/module_load_bench";
+    std::printf("module        first use: plain load    loader's load   added (medians of %d)\n", runs);
     for (const Module& module : kModules) {
         struct stat status { };
         if (::stat((platform::programFolder() + "/lib" + module.name + ".so").constData(), &status) != 0)
             continue;
-        std::vector<double> plain, checked;
+        std::vector<double> plain, loaded;
         for (int i = 0; i < runs; ++i) {
             // Alternating, so a busy moment of the machine falls on both kinds.
             plain.push_back(runOnce(self.constData(), "plain", module.name));
-            checked.push_back(runOnce(self.constData(), "checked", module.name));
-            if (plain.back() < 0 || checked.back() < 0) {
+            loaded.push_back(runOnce(self.constData(), "loader", module.name));
+            if (plain.back() < 0 || loaded.back() < 0) {
                 std::fprintf(stderr, "%s: a run failed\n", module.name);
                 return 1;
             }
         }
-        const double a = median(plain), b = median(checked);
-        std::printf("%-12s  %20.1f ms %11.1f ms %9.1f ms\n", module.name, a, b, b - a);
+        const double a = median(plain), b = median(loaded);
+        std::printf("%-12s  %20.1f ms %13.1f ms %9.1f ms\n", module.name, a, b, b - a);
     }
     return 0;
 }
