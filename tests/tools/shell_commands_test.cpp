@@ -278,8 +278,8 @@ TEST(Shortcuts, OddProgramPathsGiveValidEntries)
     }
 }
 
-// A program path that names no program file (empty, as Qt gives it for a
-// program in a folder whose name is not UTF-8; a missing file; a folder), or
+// A program path that names no program file (empty, as where the system
+// cannot tell the program's file; a missing file; a folder), or
 // that holds a control character an entry cannot carry, is refused by both
 // commands: the failure is reported, an entry already there is kept, and no
 // missing folder is made.
