@@ -11,6 +11,9 @@ enum class Glyph { Standby, Exit, Print, View, Priority, Calculator, Desktop, Me
 QIcon toolbarGlyph(Glyph glyph);
 // The 32 x 32 window icon.
 QIcon windowIcon();
+// The window icon as a PNG file, made by the build beside the program, for
+// its desktop entries.
+inline constexpr char kProgramIconFile[] = "Vmr_tk5.png";
 // Frame 0 or 1 of the tray animation, 32 x 32.
 QIcon trayFrame(int frame);
 

@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include "platform/modules.h"
+#include "platform/program_file.h"
 #include "ui/errors.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,12 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <cerrno>
+#include <fcntl.h>
 #include <initializer_list>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <utility>
 
@@ -139,20 +143,102 @@ std::unique_ptr<Printer> RealServices::choosePrinter(QWidget* parent)
 
 bool RealServices::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
+namespace {
+
+// Whether `bytes` read as text name the same bytes again.
+bool isExactText(const QByteArray& bytes) { return QFile::encodeName(QFile::decodeName(bytes)) == bytes; }
+
+// The desktop folder that the line `XDG_DESKTOP_DIR="..."` of the user
+// folders file (user-dirs.dirs, in shell quoting) names: "$HOME" or
+// "$HOME/..." under `home`, or an absolute path; empty for any other value.
+QString desktopFromLine(const QByteArray& line, const QString& home)
+{
+    QByteArray value = line.mid(int(sizeof "XDG_DESKTOP_DIR=") - 1).trimmed();
+    if (value.size() < 2 || !value.startsWith('"') || !value.endsWith('"'))
+        return QString();
+    value = value.mid(1, value.size() - 2);
+    QByteArray unquoted;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size())
+            ++i;
+        unquoted += value[i];
+    }
+    if (!isExactText(unquoted))
+        return QString();
+    if (unquoted == "$HOME" || unquoted.startsWith("$HOME/"))
+        return home + QFile::decodeName(unquoted.mid(5));
+    return unquoted.startsWith('/') ? QFile::decodeName(unquoted) : QString();
+}
+
+// The first 64 KB of the regular file `path`; empty for anything else (a
+// pipe is never waited on).
+QByteArray smallFile(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray bytes;
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.resize(64 * 1024);
+        qsizetype done = 0;
+        for (ssize_t n; done < bytes.size(); done += n) {
+            n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                n = 0;
+            else if (n <= 0)
+                break;
+        }
+        bytes.truncate(done);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+}  // namespace
+
 QString homeFolderFrom(const QByteArray& variable)
 {
     // Bytes that are not UTF-8 would be read as another folder's name.
     const QString home = QFile::decodeName(variable);
-    if (!variable.startsWith('/') || QFile::encodeName(home) != variable || !QFileInfo(home).isDir())
+    if (!variable.startsWith('/') || !isExactText(variable) || !QFileInfo(home).isDir())
         return QString();
     return QDir::cleanPath(home);
 }
 
+QString xdgFolderFrom(const QByteArray& variable)
+{
+    return variable.startsWith('/') && isExactText(variable) ? QFile::decodeName(variable) : QString();
+}
+
 QString RealServices::shellFolder(ShellFolder folder)
 {
-    const auto location = folder == ShellFolder::Desktop ? QStandardPaths::DesktopLocation
-                                                         : QStandardPaths::ApplicationsLocation;
-    return QStandardPaths::writableLocation(location);
+    // Both folders are read as the XDG rules ask; a value that names no
+    // folder exactly is taken as unset.
+    const QString home = homeFolder();
+    if (folder == ShellFolder::StartMenu) {
+        const QString data = xdgFolderFrom(qgetenv("XDG_DATA_HOME"));
+        if (!data.isEmpty())
+            return data + QStringLiteral("/applications");
+        return home.isEmpty() ? QString() : home + QStringLiteral("/.local/share/applications");
+    }
+    if (home.isEmpty())
+        return QString();
+    // The desktop: the last line of the user folders file that sets it, or
+    // the default where none does or its value names no folder exactly.
+    QString config = xdgFolderFrom(qgetenv("XDG_CONFIG_HOME"));
+    if (config.isEmpty())
+        config = home + QStringLiteral("/.config");
+    const QString standard = home + QStringLiteral("/Desktop");
+    QString desktop = standard;
+    for (const QByteArray& line : smallFile(QFile::encodeName(config) + "/user-dirs.dirs").split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith("XDG_DESKTOP_DIR=")) {
+            const QString named = desktopFromLine(trimmed, home);
+            desktop = named.isEmpty() ? standard : named;
+        }
+    }
+    return desktop;
 }
 
 QString RealServices::homeFolder() { return homeFolderFrom(qgetenv("HOME")); }
@@ -179,6 +265,19 @@ bool RealServices::systemTrayAvailable() { return QSystemTrayIcon::isSystemTrayA
 
 QDateTime RealServices::now() { return QDateTime::currentDateTime(); }
 
-QString RealServices::programPath() { return QCoreApplication::applicationFilePath(); }
+QString RealServices::programPath()
+{
+    // Qt names no program in a folder whose name is not UTF-8.
+    const QByteArray file = platform::programFile();
+    return file.isEmpty() ? QCoreApplication::applicationFilePath() : QFile::decodeName(file);
+}
+
+QByteArray RealServices::programFile()
+{
+    const QByteArray file = platform::programFile();
+    return file.isEmpty() ? QFile::encodeName(QCoreApplication::applicationFilePath()) : file;
+}
+
+QByteArray Services::programFile() { return QFile::encodeName(programPath()); }
 
 }  // namespace platform

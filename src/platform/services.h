@@ -64,13 +64,22 @@ public:
     // Whether the desktop shows a system tray now.
     virtual bool systemTrayAvailable() = 0;
     virtual QDateTime now() = 0;
-    // Full path of the running program file.
+    // Full path of the running program file, read as text: its file name is
+    // right even where a folder's name is not UTF-8.
     virtual QString programPath() = 0;
+    // The program file as the system names it (bytes); by default the bytes
+    // of programPath(). Where they differ from those, the path cannot be
+    // written as text.
+    virtual QByteArray programFile();
 };
 
 // The home folder the bytes of HOME name: empty when they are empty, not an
 // absolute path, not UTF-8 or name no existing folder.
 QString homeFolderFrom(const QByteArray& variable);
+
+// The folder an XDG base-folder variable names: empty (unset, as the XDG
+// rules read it) when it is empty, relative or not UTF-8.
+QString xdgFolderFrom(const QByteArray& variable);
 
 // The installed services; real ones unless a test installed others.
 Services& services();
@@ -90,6 +99,7 @@ public:
     bool systemTrayAvailable() override;
     QDateTime now() override;
     QString programPath() override;
+    QByteArray programFile() override;
 };
 
 }  // namespace platform

@@ -18,12 +18,15 @@ QString systemErrorText(int error)
     case ENOTDIR:
         return QStringLiteral("на месте папки файл");
     case ENOSPC:
-    case EDQUOT:
         return QStringLiteral("на диске нет места");
+    case EDQUOT:
+        return QStringLiteral("превышена квота на диске");
+    case EEXIST:
+        return QStringLiteral("файл с таким именем уже есть");
     case EROFS:
         return QStringLiteral("диск доступен только для чтения");
     case ELOOP:
-        return QStringLiteral("в пути слишком много ссылок");
+        return QStringLiteral("ссылки в пути замкнуты в петлю или их слишком много");
     case ENAMETOOLONG:
         return QStringLiteral("слишком длинное имя");
     case EIO:

@@ -1,5 +1,6 @@
 #include "tools/shell_commands.h"
 
+#include "app/glyphs.h"
 #include "platform/addresses.h"
 #include "platform/services.h"
 #include "platform/system_error.h"
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tools {
 
@@ -91,40 +93,88 @@ bool isWithin(const QByteArray& path, const QByteArray& folder)
     return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
 }
 
+// The folders one shortcut made, each with a handle on the folder it was
+// made in, so that a shortcut that is not written leaves none of them.
+class MadeFolders {
+public:
+    MadeFolders() = default;
+    MadeFolders(const MadeFolders&) = delete;
+    MadeFolders& operator=(const MadeFolders&) = delete;
+    ~MadeFolders()
+    {
+        for (const Made& made : m_made)
+            ::close(made.parent);
+    }
+
+    // Records the folder `name` made in the open folder `parent` (owned from now on).
+    void add(int parent, const QByteArray& name) { m_made.push_back({ parent, name }); }
+
+    // Removes the folders made, the last first, through the same handles;
+    // one that is no longer empty stays.
+    void remove()
+    {
+        for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
+            ::unlinkat(made->parent, made->name.constData(), AT_REMOVEDIR);
+    }
+
+private:
+    struct Made {
+        int parent;
+        QByteArray name;
+    };
+    std::vector<Made> m_made;
+};
+
 // Makes the missing folder `path` and its missing parents with permissions
 // 0700, only where the real location of its nearest existing parent lies
 // within the real location of `home`. Each folder is made inside the one
 // before it through an open handle, so a link put in the way is not followed.
-bool makeFolderInside(const QString& path, const QString& home)
+// Returns the reason on failure, having removed what it made, else an empty
+// text; `made` holds what it made.
+QString makeFolderInside(const QString& path, const QString& home, MadeFolders& made)
 {
     QStringList missing;
     QString existing = path;
-    while (!QFileInfo::exists(existing)) {
+    for (struct stat status; ::stat(QFile::encodeName(existing).constData(), &status) != 0;) {
+        if (errno != ENOENT)
+            return platform::systemErrorText(errno);
+        if (::lstat(QFile::encodeName(existing).constData(), &status) == 0)
+            return QStringLiteral("на месте папки ссылка, которая никуда не ведёт");
         const QString parent = QFileInfo(existing).path();
         if (parent == existing)
-            return false;
+            return platform::systemErrorText(ENOENT);
         missing.prepend(QFileInfo(existing).fileName());
         existing = parent;
     }
+    if (missing.isEmpty())
+        return platform::systemErrorText(ENOTDIR);
     const QByteArray realHome = realLocation(home);
     const QByteArray realParent = realLocation(existing);
-    if (missing.isEmpty() || realHome.isEmpty() || realParent.isEmpty() || !isWithin(realParent, realHome))
-        return false;
+    if (realHome.isEmpty() || realParent.isEmpty())
+        return platform::systemErrorText(errno);
+    if (!isWithin(realParent, realHome))
+        return QStringLiteral("это место вне домашней папки");
     int folder = ::open(QFile::encodeName(existing).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (const QString& name : std::as_const(missing)) {
-        if (folder < 0)
-            return false;
-        const QByteArray entry = QFile::encodeName(name);
-        const int made = ::mkdirat(folder, entry.constData(), 0700) == 0
-            ? ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-            : -1;
-        ::close(folder);
-        folder = made;
-    }
     if (folder < 0)
-        return false;
+        return platform::systemErrorText(errno);
+    for (const QString& name : std::as_const(missing)) {
+        const QByteArray entry = QFile::encodeName(name);
+        if (::mkdirat(folder, entry.constData(), 0700) != 0) {
+            const int error = errno;
+            ::close(folder);
+            made.remove();
+            return platform::systemErrorText(error);
+        }
+        made.add(folder, entry);
+        folder = ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0) {
+            const int error = errno;
+            made.remove();
+            return platform::systemErrorText(error);
+        }
+    }
     ::close(folder);
-    return true;
+    return QString();
 }
 
 // Syncs the folder `path`, so that an entry just renamed into it lasts a
@@ -198,12 +248,12 @@ void reportLinkFailure(const QString& linkPath, const QString& reason)
 // The text of the entry starting the program `targetPath`; none, with the
 // reason, when the path holds what an entry cannot carry or names no program
 // file (an empty path included).
-std::optional<QString> checkedEntryText(
-    const QString& targetPath, const QString& description, const QString& arguments, QString& reason)
+std::optional<QString> checkedEntryText(const QString& targetPath, const QString& description,
+    const QString& arguments, const QString& iconPath, QString& reason)
 {
-    // The description is the program's own text: only the path can hold
-    // what an entry cannot carry.
-    std::optional<QString> text = desktopEntryText(targetPath, description, arguments);
+    // The description is the program's own text and the icon lies beside the
+    // program: only the program's path can hold what an entry cannot carry.
+    std::optional<QString> text = desktopEntryText(targetPath, description, arguments, iconPath);
     if (!text)
         reason = QStringLiteral("путь к программе содержит управляющие символы");
     else if (targetPath.isEmpty() || !QFileInfo(targetPath).isFile())
@@ -215,10 +265,11 @@ std::optional<QString> checkedEntryText(
 
 // Target := the program's full path; the link goes into the named folder,
 // which may be made only inside the user's home folder. Nothing is made for
-// an entry that is refused.
+// an entry that is refused, and nothing is left of one that is not written.
 void createShortcut(platform::ShellFolder folder, const QString& folderTitle, const QString& fileName)
 {
-    const QString programPath = platform::services().programPath();
+    const QByteArray programFile = platform::services().programFile();
+    const QString programPath = QFile::decodeName(programFile);
     const QString target
         = programPath.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(programPath).absoluteFilePath());
     const QString home = platform::services().homeFolder();
@@ -232,19 +283,32 @@ void createShortcut(platform::ShellFolder folder, const QString& folderTitle, co
     // A refused entry makes no folder.
     const QString linkPath = QDir(folderPath).filePath(fileName);
     const QString description = QString::fromUtf8(kDescription);
+    // The program's own icon, built with it, where it lies beside it.
+    const QString icon = QFileInfo(target).dir().filePath(QString::fromUtf8(app::kProgramIconFile));
+    const QString iconPath = !target.isEmpty() && QFileInfo(icon).isFile() ? icon : QString();
     QString reason;
-    if (!checkedEntryText(target, description, QString(), reason)) {
+    // An entry is text: a program whose path is not UTF-8 cannot be named in it.
+    if (QFile::encodeName(programPath) != programFile) {
+        reportLinkFailure(linkPath, QStringLiteral("путь к программе не записывается в UTF-8"));
+        return;
+    }
+    if (!checkedEntryText(target, description, QString(), iconPath, reason)) {
         reportLinkFailure(linkPath, reason);
         return;
     }
     // A new account has no applications folder yet: it is made, as the
     // freedesktop rules ask, readable by its owner only.
-    if (!QFileInfo(folderPath).isDir() && !makeFolderInside(folderPath, home)) {
-        reportFailure(QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).")
-                          .arg(folderTitle, QDir::toNativeSeparators(folderPath)));
-        return;
+    MadeFolders made;
+    if (!QFileInfo(folderPath).isDir()) {
+        reason = makeFolderInside(folderPath, home, made);
+        if (!reason.isEmpty()) {
+            reportFailure(QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2): %3.")
+                              .arg(folderTitle, QDir::toNativeSeparators(folderPath), reason));
+            return;
+        }
     }
-    CreateShellLink(target, linkPath, description, QString());
+    if (!CreateShellLink(target, linkPath, description, QString(), iconPath))
+        made.remove();
 }
 
 QByteArray encoded(const QString& piece)
@@ -254,14 +318,16 @@ QByteArray encoded(const QString& piece)
 
 } // namespace
 
-std::optional<QString> desktopEntryText(const QString& targetPath, const QString& description, const QString& arguments)
+std::optional<QString> desktopEntryText(
+    const QString& targetPath, const QString& description, const QString& arguments, const QString& iconPath)
 {
     QString exec = quoteExecArgument(targetPath);
     if (!arguments.isEmpty())
         exec += u' ' + arguments;
     const std::optional<QString> name = escapeValue(description);
     const std::optional<QString> command = escapeValue(exec);
-    if (!name || !command)
+    const std::optional<QString> icon = escapeValue(iconPath);
+    if (!name || !command || !icon)
         return std::nullopt;
     QString text;
     text += QStringLiteral("[Desktop Entry]\n");
@@ -270,15 +336,17 @@ std::optional<QString> desktopEntryText(const QString& targetPath, const QString
     text += QStringLiteral("Name=") + *name + u'\n';
     text += QStringLiteral("Comment=") + *name + u'\n';
     text += QStringLiteral("Exec=") + *command + u'\n';
+    if (!icon->isEmpty())
+        text += QStringLiteral("Icon=") + *icon + u'\n';
     text += QStringLiteral("Terminal=false\n");
     return text;
 }
 
-bool CreateShellLink(
-    const QString& targetPath, const QString& linkPath, const QString& description, const QString& arguments)
+bool CreateShellLink(const QString& targetPath, const QString& linkPath, const QString& description,
+    const QString& arguments, const QString& iconPath)
 {
     QString reason;
-    const std::optional<QString> text = checkedEntryText(targetPath, description, arguments, reason);
+    const std::optional<QString> text = checkedEntryText(targetPath, description, arguments, iconPath, reason);
     if (!text) {
         reportLinkFailure(linkPath, reason);
         return false;

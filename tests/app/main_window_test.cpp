@@ -3,6 +3,8 @@
 #include "common/app_fixture.h"
 #include "common/fake_services.h"
 #include "app/early_start.h"
+#include "platform/program_file.h"
+#include "tools/shell_commands.h"
 #include "ui/dispatch.h"
 
 #include <QMenu>
@@ -11,7 +13,24 @@
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 using testing_support::AppFixture;
 using testing_support::fakes;
@@ -355,6 +374,83 @@ TEST(EarlyWork, StartPictureDecodedAheadMatchesOneDecodedInPlace)
     EXPECT_EQ(early.size(), QSize(377, 377));
     EXPECT_EQ(early, inPlace);
     EXPECT_NE(early.constBits(), inPlace.constBits());
+}
+
+}  // namespace
+
+namespace {
+
+// Run only by the test below, as a copy of this test program in a folder
+// whose name is not UTF-8: the program's title, and so every error box's
+// caption, comes from its own file name as the system gives it.
+TEST(ProgramTitle, DISABLED_FromTheRealProgramFile)
+{
+    fakes().program = platform::RealServices().programPath();
+    AppFixture app;
+    fakes().desktopFolder = QString();
+    tools::createDesktopShortcut(nullptr);
+    ASSERT_EQ(fakes().boxes.size(), 1);
+    std::printf("caption: [%s]\n", fakes().boxes[0].caption.toUtf8().constData());
+}
+
+TEST(ProgramTitle, FromTheProgramsNameInAFolderNotUtf8)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray folder = QFile::encodeName(temp.path()) + "/vmr\xff";
+    const QByteArray copy = folder + "/Vmr_tk5", output = folder + "/output.txt";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const auto removeFolder = qScopeGuard([&] {
+        ::unlink(copy.constData());
+        ::unlink(output.constData());
+        ::rmdir(folder.constData());
+    });
+    {
+        const int from = ::open(platform::programFile().constData(), O_RDONLY | O_CLOEXEC);
+        const int to = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755);
+        struct stat status;
+        ASSERT_TRUE(from >= 0 && to >= 0 && ::fstat(from, &status) == 0);
+        for (off_t done = 0; done < status.st_size;) {
+            const ssize_t n = ::sendfile(to, from, &done, size_t(status.st_size - done));
+            ASSERT_GT(n, 0) << std::strerror(errno);
+        }
+        ::close(from);
+        ASSERT_EQ(::close(to), 0);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    const char* const argv[] = { copy.constData(), "--gtest_also_run_disabled_tests", "--gtest_color=no",
+        "--gtest_filter=ProgramTitle.DISABLED_FromTheRealProgramFile", nullptr };
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable; ++variable)
+        if (std::strncmp(*variable, "GTEST_", 6) != 0)
+            envp.push_back(*variable);
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(::posix_spawn(&child, copy.constData(), &actions, nullptr, const_cast<char* const*>(argv), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (clock.hasExpired(120000)) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            break;
+        }
+        QThread::msleep(10);
+    }
+    QByteArray text;
+    if (const int fd = ::open(output.constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, n);
+        ::close(fd);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text.toStdString();
+    EXPECT_TRUE(text.contains("caption: [Vmr_tk5]\n")) << text.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Shortcuts, the recommendation mail and the product's web page.
+#include "app/glyphs.h"
 #include "platform/addresses.h"
+#include "platform/program_file.h"
 #include "common/fake_services.h"
 #include "tools/shell_commands.h"
 #include "ui/dispatch.h"
@@ -7,12 +9,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -30,15 +39,21 @@ struct FolderSync {
 };
 QByteArray g_watchedEntry;
 std::vector<FolderSync> g_folderSyncs;
+// Where not 0, the error with which the sync of a file fails.
+int g_fileSyncError = 0;
 
 } // namespace
 
-// Records each sync of a folder while an entry is watched, then syncs as the
-// system does.
+// Records each sync of a folder while an entry is watched, fails a file's
+// sync where a test asks, else syncs as the system does.
 extern "C" int fsync(int fd)
 {
     static const auto system = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
     struct stat status;
+    if (g_fileSyncError != 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        errno = g_fileSyncError;
+        return -1;
+    }
     if (!g_watchedEntry.isEmpty() && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
         struct stat entry;
         g_folderSyncs.push_back({ status.st_dev, status.st_ino, ::lstat(g_watchedEntry.constData(), &entry) == 0 });
@@ -78,6 +93,24 @@ QString installProgram(const QTemporaryDir& folder, const QString& relative = QS
 QString execFor(const QString& program)
 {
     return u'"' + program + u'"';
+}
+
+// Every name under `folder`, sorted.
+QStringList everythingUnder(const QString& folder)
+{
+    QStringList all;
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+             QDirIterator::Subdirectories);
+         it.hasNext();)
+        all << it.next();
+    all.sort();
+    return all;
+}
+
+// The running test program's icon file, made by the build beside it.
+QString builtIcon()
+{
+    return QFile::decodeName(platform::programFolder()) + u'/' + QString::fromUtf8(app::kProgramIconFile);
 }
 
 bool isExecutable(const QString& path)
@@ -225,20 +258,28 @@ TEST(Shortcuts, OddProgramPathsGiveValidEntries)
     fakes().startMenuFolder = menu.path();
     const QString entry = menu.filePath("ВМР-Торвенк 5.desktop");
     for (const char* path : valid) {
-        SCOPED_TRACE(path);
-        installProgram(opt, QString::fromUtf8(path));
-        tools::createMenuShortcut(nullptr);
-        EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
-        QProcess check;
-        check.setProcessChannelMode(QProcess::MergedChannels);
-        check.start(validator, { entry });
-        ASSERT_TRUE(check.waitForFinished(30000));
-        EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString() << readAll(entry).toStdString();
+        // Without the program's icon beside it, then with it.
+        for (const bool icon : { false, true }) {
+            SCOPED_TRACE(std::string(path) + (icon ? " with its icon" : ""));
+            const QString program = installProgram(opt, QString::fromUtf8(path));
+            if (icon) {
+                ASSERT_TRUE(QFile::copy(builtIcon(),
+                    QFileInfo(program).dir().filePath(QString::fromUtf8(app::kProgramIconFile))));
+            }
+            tools::createMenuShortcut(nullptr);
+            EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+            EXPECT_EQ(readAll(entry).contains(QStringLiteral("\nIcon=/")), icon);
+            QProcess check;
+            check.setProcessChannelMode(QProcess::MergedChannels);
+            check.start(validator, { entry });
+            ASSERT_TRUE(check.waitForFinished(30000));
+            EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString() << readAll(entry).toStdString();
+        }
     }
 }
 
-// A program path that names no program file (empty, as Qt gives it for a
-// program in a folder whose name is not UTF-8; a missing file; a folder), or
+// A program path that names no program file (empty, as where the system
+// cannot tell the program's file; a missing file; a folder), or
 // that holds a control character an entry cannot carry, is refused by both
 // commands: the failure is reported, an entry already there is kept, and no
 // missing folder is made.
@@ -340,9 +381,12 @@ TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
         };
         const Case cases[] = {
             {QString(), QStringLiteral("Ярлык не создан: не найдена папка \"%1\".").arg(command.title)},
-            {missing, QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).").arg(command.title, missing)},
+            {missing,
+             QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2): на месте папки файл.")
+                 .arg(command.title, missing)},
             {plainFile,
-             QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2).").arg(command.title, plainFile)},
+             QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2): на месте папки файл.")
+                 .arg(command.title, plainFile)},
             {blocked, QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": на месте файла папка")
                           .arg(command.entry, blocked)},
         };
@@ -467,7 +511,8 @@ TEST(Shortcuts, FoldersAreMadeOnlyInsideAnExistingHome)
     ASSERT_TRUE(QFile::link(temp.filePath("outside"), home + "/lnk"));
 
     const QString notFound = QStringLiteral("Ярлык не создан: не найдена папка \"Рабочий стол\".");
-    const QString notMade = QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1).");
+    const QString notMade = QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1): %2.");
+    const QString outside = QStringLiteral("это место вне домашней папки");
     struct Case {
         const char* what;
         QByteArray homeVariable;
@@ -482,12 +527,13 @@ TEST(Shortcuts, FoldersAreMadeOnlyInsideAnExistingHome)
         { "a file", QFile::encodeName(plainFile), plainFile + "/Desktop", notFound },
         { "not there", base + "/gone", temp.filePath("gone/Desktop"), notFound },
         { "folder outside the home", QFile::encodeName(home), temp.filePath("other/Desktop"),
-            notMade.arg(temp.filePath("other/Desktop")) },
-        { "folder is a broken link", QFile::encodeName(home), home + "/Desktop", notMade.arg(home + "/Desktop") },
+            notMade.arg(temp.filePath("other/Desktop"), outside) },
+        { "folder is a broken link", QFile::encodeName(home), home + "/Desktop",
+            notMade.arg(home + "/Desktop", QStringLiteral("на месте папки ссылка, которая никуда не ведёт")) },
         { "folder in a sibling of the home", QFile::encodeName(home), temp.filePath("home2/Desktop"),
-            notMade.arg(temp.filePath("home2/Desktop")) },
+            notMade.arg(temp.filePath("home2/Desktop"), outside) },
         { "folder linked out of the home", QFile::encodeName(home), home + "/lnk/share/applications",
-            notMade.arg(home + "/lnk/share/applications") },
+            notMade.arg(home + "/lnk/share/applications", outside) },
     };
     const auto everything = [&] {
         QStringList all;
@@ -517,6 +563,326 @@ TEST(Shortcuts, FoldersAreMadeOnlyInsideAnExistingHome)
     tools::createDesktopShortcut(nullptr);
     EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
     EXPECT_EQ(readAll(temp.filePath("outside/share/applications/Vmr_tk.desktop")), entryFor(exec));
+}
+
+// Reasons a user can meet when a shell folder cannot be made, each with the
+// whole message, and nothing left behind: folders made on the way to one
+// that fails are removed again.
+TEST(Shortcuts, FolderThatCannotBeMadeSaysWhyAndLeavesNothing)
+{
+    QTemporaryDir temp, opt;
+    ASSERT_TRUE(temp.isValid());
+    installProgram(opt);
+    const QString home = temp.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    fakes().homeVariable = QFile::encodeName(home);
+    ASSERT_TRUE(QFile(home + "/file").open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(home + "/loop", home + "/loop"));
+    ASSERT_TRUE(QFile::link(home + "/ping", home + "/pong"));
+    ASSERT_TRUE(QFile::link(home + "/pong", home + "/ping"));
+    const QString longName(300, u'д');
+    // Each name fits, the whole path does not.
+    QString deep = home;
+    while (QFile::encodeName(deep).size() < 4200)
+        deep += u'/' + QString(200, u'x');
+
+    const QString notMade = QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1): %2.");
+    const QString tooLong = QStringLiteral("слишком длинное имя");
+    const QString loop = QStringLiteral("ссылки в пути замкнуты в петлю или их слишком много");
+    const QString file = QStringLiteral("на месте папки файл");
+    const struct {
+        const char* what;
+        QString desktop;
+        QString reason;
+    } cases[] = {
+        { "a name too long, below a folder to be made", home + "/new/" + longName, tooLong },
+        { "a name too long", home + u'/' + longName + "/Desktop", tooLong },
+        { "a path too long", deep, tooLong },
+        { "a file where a folder should be", home + "/file/Desktop", file },
+        { "a file where the folder should be", home + "/file", file },
+        { "a link to itself", home + "/loop/Desktop", loop },
+        { "links to each other", home + "/ping", loop },
+    };
+    const QStringList before = everythingUnder(temp.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes().boxes.clear();
+        fakes().desktopFolder = c.desktop;
+        tools::createDesktopShortcut(nullptr);
+        EXPECT_EQ(fakes().errorTexts(), QStringList { notMade.arg(c.desktop, c.reason) });
+        EXPECT_EQ(everythingUnder(temp.path()), before);
+    }
+}
+
+// A read-only folder: for the superuser, whom permissions do not stop, one
+// marked immutable.
+TEST(Shortcuts, ReadOnlyFolderSaysSo)
+{
+    QTemporaryDir temp, opt;
+    ASSERT_TRUE(temp.isValid());
+    installProgram(opt);
+    const QByteArray locked = QFile::encodeName(temp.filePath("locked"));
+    ASSERT_EQ(::mkdir(locked.constData(), 0555), 0);
+    const int fd = ::open(locked.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    const bool immutable = ::geteuid() == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0
+        && (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    const auto unlock = qScopeGuard([&] {
+        if (immutable) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    });
+    const QByteArray probe = locked + "/probe";
+    if (::mkdir(probe.constData(), 0700) == 0) {
+        ::rmdir(probe.constData());
+        GTEST_SKIP() << "this user can write into any folder, and no folder can be marked immutable here";
+    }
+    fakes().desktopFolder = QFile::decodeName(locked) + "/new/Desktop";
+    tools::createDesktopShortcut(nullptr);
+    EXPECT_EQ(fakes().errorTexts(),
+        QStringList { QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1): нет доступа.")
+                          .arg(fakes().desktopFolder) });
+    EXPECT_TRUE(QDir(QFile::decodeName(locked)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+// An entry that cannot be written leaves none of the folders made for it,
+// and only those: a folder that stood before stays.
+TEST(Shortcuts, EntryNotWrittenLeavesNoFolderMadeForIt)
+{
+    QTemporaryDir home, opt;
+    installProgram(opt);
+    fakes().homeVariable = QFile::encodeName(home.path());
+    ASSERT_TRUE(QDir().mkpath(home.filePath(".local")));
+    const QString menu = home.filePath(".local/share/applications");
+    fakes().startMenuFolder = menu;
+    g_fileSyncError = EIO;
+    tools::createMenuShortcut(nullptr);
+    g_fileSyncError = 0;
+    EXPECT_EQ(fakes().errorTexts(),
+        QStringList { QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": ошибка "
+                                     "ввода-вывода")
+                          .arg(menu) });
+    EXPECT_EQ(everythingUnder(home.path()), QStringList { home.filePath(".local") });
+}
+
+// A home folder that is itself a link to another folder: its shell folders
+// are made where it really lies.
+TEST(Shortcuts, HomeThatIsALinkGetsItsMissingFolders)
+{
+    QTemporaryDir temp, opt;
+    const QString exec = execFor(installProgram(opt));
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("real/home")));
+    ASSERT_TRUE(QFile::link(temp.filePath("real/home"), temp.filePath("home")));
+    fakes().homeVariable = QFile::encodeName(temp.filePath("home"));
+    fakes().desktopFolder = temp.filePath("home/Рабочий стол");
+    fakes().startMenuFolder = temp.filePath("home/.local/share/applications");
+    tools::createDesktopShortcut(nullptr);
+    tools::createMenuShortcut(nullptr);
+    EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+    EXPECT_EQ(readAll(temp.filePath("real/home/Рабочий стол/Vmr_tk.desktop")), entryFor(exec));
+    EXPECT_EQ(readAll(temp.filePath("real/home/.local/share/applications/ВМР-Торвенк 5.desktop")), entryFor(exec));
+}
+
+// A program whose path is not UTF-8 cannot be named in an entry: both
+// commands refuse it with that reason, and write and make nothing.
+TEST(Shortcuts, ProgramPathThatIsNotUtf8IsRefused)
+{
+    struct ProgramBytes : testing_support::FakeServices {
+        QByteArray bytes;
+        QByteArray programFile() override { return bytes; }
+    };
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray folder = QFile::encodeName(temp.path()) + "/vmr\xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const auto removeFolder = qScopeGuard([&] {
+        ::unlink(folder + "/Vmr_tk5");
+        ::rmdir(folder.constData());
+    });
+    const int program = ::open((folder + "/Vmr_tk5").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0755);
+    ASSERT_GE(program, 0);
+    ::close(program);
+
+    ProgramBytes services;
+    services.homeVariable = QFile::encodeName(temp.path());
+    services.bytes = folder + "/Vmr_tk5";
+    services.program = QFile::decodeName(services.bytes);
+    services.desktopFolder = temp.filePath("Desktop");
+    services.startMenuFolder = temp.filePath(".local/share/applications");
+    platform::Services* const previous = platform::setServices(&services);
+    const auto restore = qScopeGuard([&] { platform::setServices(previous); });
+    const QStringList before = everythingUnder(temp.path());
+    tools::createDesktopShortcut(nullptr);
+    tools::createMenuShortcut(nullptr);
+    const QString reason = QStringLiteral("путь к программе не записывается в UTF-8");
+    EXPECT_EQ(services.errorTexts(),
+        (QStringList { QStringLiteral("Не удалось записать ярлык \"Vmr_tk.desktop\" в папку \"%1\": %2")
+                           .arg(services.desktopFolder, reason),
+            QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": %2")
+                .arg(services.startMenuFolder, reason) }));
+    EXPECT_EQ(everythingUnder(temp.path()), before);
+}
+
+// Both entries name the program's own icon, the file the build draws beside
+// the program, by its absolute path; without the file they have no icon line
+// and are written all the same.
+TEST(Shortcuts, EntriesNameTheProgramsIconBesideIt)
+{
+    // The build's file is the icon the windows show.
+    QImage built(builtIcon());
+    ASSERT_FALSE(built.isNull()) << builtIcon().toStdString();
+    EXPECT_EQ(built.convertToFormat(QImage::Format_ARGB32),
+        app::windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32));
+
+    QTemporaryDir desktop, menu, opt;
+    fakes().desktopFolder = desktop.path();
+    fakes().startMenuFolder = menu.path();
+    const QString program = installProgram(opt, QStringLiteral("vmr tk/Vmr_tk5"));
+    const QString icon = opt.filePath(QStringLiteral("vmr tk/") + QString::fromUtf8(app::kProgramIconFile));
+    const QString entries[] = { desktop.filePath("Vmr_tk.desktop"), menu.filePath("ВМР-Торвенк 5.desktop") };
+    const auto writeBoth = [] {
+        fakes().boxes.clear();
+        tools::createDesktopShortcut(nullptr);
+        tools::createMenuShortcut(nullptr);
+        EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+    };
+
+    ASSERT_TRUE(QFile::copy(builtIcon(), icon));
+    writeBoth();
+    const QString withIcon = entryFor(execFor(program)).replace(
+        QStringLiteral("Terminal="), QStringLiteral("Icon=%1\nTerminal=").arg(icon));
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.toStdString());
+        EXPECT_EQ(readAll(entry), withIcon);
+        QImageReader reader(icon);
+        EXPECT_TRUE(reader.canRead());
+        EXPECT_FALSE(reader.read().isNull());
+    }
+
+    // No icon file (nothing there, or a folder in its place): no icon line.
+    ASSERT_TRUE(QFile::remove(icon));
+    writeBoth();
+    for (const QString& entry : entries)
+        EXPECT_EQ(readAll(entry), entryFor(execFor(program))) << entry.toStdString();
+    ASSERT_TRUE(QDir().mkpath(icon));
+    writeBoth();
+    for (const QString& entry : entries)
+        EXPECT_EQ(readAll(entry), entryFor(execFor(program))) << entry.toStdString();
+}
+
+// The shell folders as the XDG rules name them: a base folder variable that
+// is relative or not UTF-8 is taken as unset, and so is a desktop line of the
+// user folders file that is neither under $HOME nor absolute, or not UTF-8.
+TEST(ShellFolders, XdgValuesThatNameNoFolderExactlyAreUnset)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString home = temp.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home + "/.config"));
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("cfg")));
+    const QByteArray latin1 = QFile::encodeName(temp.path()) + "/d\xf6rte";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0700), 0);
+    const auto cleanUp = qScopeGuard([&] {
+        ::unlink(latin1 + "/user-dirs.dirs");
+        ::rmdir(latin1.constData());
+    });
+    const auto writeFile = [](const QByteArray& path, const QByteArray& bytes) {
+        QFile file(QFile::decodeName(path));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    // A user folders file that a relative or non-UTF-8 XDG_CONFIG_HOME would reach.
+    ASSERT_TRUE(writeFile(QFile::encodeName(temp.filePath("cfg/user-dirs.dirs")), "XDG_DESKTOP_DIR=\"/wrong\"\n"));
+    const int latin1File = ::open((latin1 + "/user-dirs.dirs").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(latin1File, 0);
+    ASSERT_EQ(::write(latin1File, "XDG_DESKTOP_DIR=\"/wrong\"\n", 25), 25);
+    ::close(latin1File);
+
+    const QByteArray names[] = { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME" };
+    std::vector<std::optional<QByteArray>> saved;
+    for (const QByteArray& name : names)
+        saved.push_back(qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData()))
+                                                                    : std::nullopt);
+    const QString cwd = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        for (size_t i = 0; i < saved.size(); ++i)
+            saved[i] ? qputenv(names[i].constData(), *saved[i]) : qunsetenv(names[i].constData());
+        QDir::setCurrent(cwd);
+    });
+    ASSERT_TRUE(QDir::setCurrent(temp.path()));
+    qputenv("HOME", QFile::encodeName(home));
+    platform::RealServices real;
+
+    const QString menuDefault = home + "/.local/share/applications";
+    const struct {
+        const char* what;
+        std::optional<QByteArray> dataHome;
+        QString menu;
+    } menus[] = {
+        { "unset", std::nullopt, menuDefault },
+        { "empty", "", menuDefault },
+        { "relative", "data", menuDefault },
+        { "not UTF-8", latin1, menuDefault },
+        { "absolute", "/srv/данные", QStringLiteral("/srv/данные/applications") },
+    };
+    for (const auto& c : menus) {
+        SCOPED_TRACE(c.what);
+        c.dataHome ? qputenv("XDG_DATA_HOME", *c.dataHome) : qunsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(real.shellFolder(platform::ShellFolder::StartMenu), c.menu);
+    }
+
+    const QString desktopDefault = home + "/Desktop";
+    const struct {
+        const char* what;
+        std::optional<QByteArray> configHome;
+        QByteArray userDirs; // in the home's .config
+        QString desktop;
+    } desktops[] = {
+        { "no user folders file", std::nullopt, {}, desktopDefault },
+        { "under the home", std::nullopt, "# made by hand\nXDG_DESKTOP_DIR=\"$HOME/Рабочий стол\"\n",
+            home + "/Рабочий стол" },
+        { "the home itself", std::nullopt, "XDG_DESKTOP_DIR=\"$HOME\"\n", home },
+        { "absolute, quoted", std::nullopt, "XDG_DESKTOP_DIR=\"/srv/a \\\"b\\\" \\$c\"\n",
+            QStringLiteral("/srv/a \"b\" $c") },
+        { "the last line counts", std::nullopt, "XDG_DESKTOP_DIR=\"/one\"\nXDG_DESKTOP_DIR=\"/two\"\n",
+            QStringLiteral("/two") },
+        { "relative", std::nullopt, "XDG_DESKTOP_DIR=\"Desk\"\n", desktopDefault },
+        { "not UTF-8", std::nullopt, "XDG_DESKTOP_DIR=\"$HOME/D\xf6sk\"\n", desktopDefault },
+        { "not quoted", std::nullopt, "XDG_DESKTOP_DIR=/srv/desk\n", desktopDefault },
+        { "a relative config folder", "cfg", {}, desktopDefault },
+        { "a config folder not UTF-8", latin1, {}, desktopDefault },
+    };
+    for (const auto& c : desktops) {
+        SCOPED_TRACE(c.what);
+        c.configHome ? qputenv("XDG_CONFIG_HOME", *c.configHome) : qunsetenv("XDG_CONFIG_HOME");
+        QFile::remove(home + "/.config/user-dirs.dirs");
+        if (!c.userDirs.isNull()) {
+            ASSERT_TRUE(writeFile(QFile::encodeName(home + "/.config/user-dirs.dirs"), c.userDirs));
+        }
+        EXPECT_EQ(real.shellFolder(platform::ShellFolder::Desktop), c.desktop);
+    }
+
+    // Without a usable home, the default folders are unknown.
+    qputenv("HOME", "home");
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(real.shellFolder(platform::ShellFolder::StartMenu), QString());
+    EXPECT_EQ(real.shellFolder(platform::ShellFolder::Desktop), QString());
+
+    // The menu entry of a data folder not UTF-8 goes to the default folder,
+    // and nothing is made in a folder the value did not name.
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_HOME", latin1);
+    QTemporaryDir opt;
+    installProgram(opt);
+    fakes().homeVariable = QFile::encodeName(home);
+    fakes().startMenuFolder = real.shellFolder(platform::ShellFolder::StartMenu);
+    tools::createMenuShortcut(nullptr);
+    EXPECT_TRUE(fakes().boxes.isEmpty()) << fakes().lastBoxText().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(menuDefault + "/ВМР-Торвенк 5.desktop"));
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(latin1)));
+    EXPECT_NE(::access((latin1 + "/applications").constData(), F_OK), 0);
 }
 
 TEST(Mail, RecommendationIsOneFullyEncodedMailtoAddress)
