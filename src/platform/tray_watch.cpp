@@ -87,9 +87,12 @@ private:
         if (!x11 || !x11->connection())
             return;
         m_connection = x11->connection();
-        int screen = 0;
-        if (!xcb_parse_display(nullptr, nullptr, nullptr, &screen))
+        // The screen the connection's display names (":0.1" is screen 1).
+        char* host = nullptr;
+        int display = 0, screen = 0;
+        if (!xcb_parse_display(nullptr, &host, &display, &screen))
             screen = 0;
+        std::free(host);
         const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
         xcb_intern_atom_reply_t* atom =
             xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, name.size(), name.constData()), nullptr);

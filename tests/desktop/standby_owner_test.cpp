@@ -13,7 +13,9 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 using desktop::session;
 using desktop::waitFor;
@@ -36,13 +38,45 @@ bool above(XWindow upper, XWindow lower)
     return order.contains(upper) && order.contains(lower) && order.indexOf(upper) > order.indexOf(lower);
 }
 
-// xdotool with `arguments`, to its end.
-bool xdotool(const QStringList& arguments)
+// A key (press and release) sent to `window` through the X server, with the
+// modifier `state`, as a window manager that leaves the key alone passes it
+// on. Openbox keeps Alt+Space from the keyboard for its window menu (and
+// xdotool types into the focused window from the keyboard), so the key goes
+// to the window itself. Each event has a time of its own: Qt takes a release
+// and a press of the same key at the same time for a key held down.
+bool sendKey(XWindow window, xcb_keysym_t keysym, quint16 state)
 {
-    QProcess run;
-    run.start(QStringLiteral("xdotool"), arguments);
-    return waitFor([&] { return run.state() == QProcess::NotRunning; }) && run.exitStatus() == QProcess::NormalExit &&
-           run.exitCode() == 0;
+    static xcb_timestamp_t time = 0;
+    xcb_connection_t* c = xcb_connect(session().display().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    xcb_keycode_t code = 0;
+    if (auto* map = xcb_get_keyboard_mapping_reply(
+            c, xcb_get_keyboard_mapping(c, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1), nullptr)) {
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
+        const int count = xcb_get_keyboard_mapping_keysyms_length(map);
+        for (int i = 0; i < count && !code; ++i)
+            if (symbols[i] == keysym)
+                code = xcb_keycode_t(setup->min_keycode + i / map->keysyms_per_keycode);
+        std::free(map);
+    }
+    for (const std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
+        xcb_key_press_event_t event{};
+        event.response_type = type;
+        event.detail = code;
+        event.time = ++time;
+        event.root = xcb_setup_roots_iterator(setup).data->root;
+        event.event = window;
+        event.same_screen = 1;
+        event.state = state;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    }
+    const bool sent = xcb_flush(c) > 0 && code;
+    xcb_disconnect(c);
+    return sent;
 }
 
 class StandbyDesktopTest : public ::testing::Test {
@@ -112,9 +146,7 @@ TEST_F(StandbyDesktopTest, PreviewStaysAboveTheStayOnTopWindowAfterATrayStandby)
 }
 
 // Alt+Space on the focused button, through the X server and Qt's keyboard
-// handling, presses nothing; Space then presses it once. Openbox takes
-// Alt+Space from the keyboard for its window menu, so the keys are sent to
-// the window, as a window manager that leaves the key alone passes it on.
+// handling, presses nothing; Space then presses it once.
 TEST_F(StandbyDesktopTest, AltSpacePressesNoButton)
 {
     const struct {
@@ -135,9 +167,9 @@ TEST_F(StandbyDesktopTest, AltSpacePressesNoButton)
         };
         button->setFocus();
         ASSERT_TRUE(waitFor([&] { return button->hasFocus() && QApplication::activeWindow() == &w(); }));
-        const QString window = QString::number(mainId());
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("alt+space")}));
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("space")}));
+        const xcb_keysym_t space = 0x20;
+        ASSERT_TRUE(sendKey(mainId(), space, XCB_MOD_MASK_1));  // Alt
+        ASSERT_TRUE(sendKey(mainId(), space, 0));
         // The plain Space came after Alt+Space: once it has pressed, both have arrived.
         EXPECT_TRUE(waitFor([&] { return presses > 0; }));
         EXPECT_EQ(presses, 1);
@@ -234,6 +266,8 @@ XWindow programWindow(qint64 pid)
 // bus, the window is minimised within 2 s.
 TEST(StandbyOnASessionBus, NoBusConnectionWhileWaitingAndTheWatcherGoingAwayMinimises)
 {
+    // The status-notifier tray alone: no X11 tray.
+    ASSERT_TRUE(session().stopTray());
     PrivateBus bus;
     ASSERT_TRUE(bus.start()) << "dbus-daemon (package dbus-daemon) is needed";
     QDBusConnection own = QDBusConnection::connectToBus(bus.address, QStringLiteral("vmr-standin-watcher"));
