@@ -42,11 +42,9 @@ bool above(XWindow upper, XWindow lower)
 // modifier `state`, as a window manager that leaves the key alone passes it
 // on. Openbox keeps Alt+Space from the keyboard for its window menu (and
 // xdotool types into the focused window from the keyboard), so the key goes
-// to the window itself. Each event has a time of its own: Qt takes a release
-// and a press of the same key at the same time for a key held down.
+// to the window itself.
 bool sendKey(XWindow window, xcb_keysym_t keysym, quint16 state)
 {
-    static xcb_timestamp_t time = 0;
     xcb_connection_t* c = xcb_connect(session().display().constData(), nullptr);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
@@ -67,14 +65,16 @@ bool sendKey(XWindow window, xcb_keysym_t keysym, quint16 state)
         xcb_key_press_event_t event{};
         event.response_type = type;
         event.detail = code;
-        event.time = ++time;
+        event.time = XCB_CURRENT_TIME;
         event.root = xcb_setup_roots_iterator(setup).data->root;
         event.event = window;
         event.same_screen = 1;
         event.state = state;
         xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     }
-    const bool sent = xcb_flush(c) > 0 && code;
+    // A round trip: the server has passed the keys on before this connection ends.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    const bool sent = !xcb_connection_has_error(c) && code;
     xcb_disconnect(c);
     return sent;
 }
@@ -124,12 +124,20 @@ TEST_F(StandbyDesktopTest, PreviewStaysAboveTheStayOnTopWindowAfterATrayStandby)
         SCOPED_TRACE(standby);
         const XWindow before = mainId();
         QTest::mouseClick(w().BtnFax, Qt::LeftButton);
+        // The icon shown in the tray, at a place that no longer moves (the
+        // tray may still be placing it).
         XWindow icon = 0;
+        QRect place;
+        int sameReads = 0;
         ASSERT_TRUE(waitFor([&] {
             icon = trayIconWindow();
-            return !x().viewable(mainId()) && icon && x().viewable(icon) && x().parent(icon) != x().root();
+            const bool shown = !x().viewable(mainId()) && icon && x().viewable(icon) && x().parent(icon) != x().root();
+            const QRect now = shown ? x().screenGeometry(icon) : QRect();
+            sameReads = shown && now == place ? sameReads + 1 : 0;
+            place = now;
+            return sameReads >= 10;
         }));
-        ASSERT_TRUE(desktop::click(x().screenGeometry(icon).center()));
+        ASSERT_TRUE(desktop::click(place.center()));
         ASSERT_TRUE(waitFor([this] { return !w().inStandby() && x().viewable(mainId()); }));
         ASSERT_EQ(mainId(), before);  // the case where the window manager kept no owner
         EXPECT_TRUE(waitFor([this] { return above(previewId(), mainId()); }, 2000))
@@ -146,7 +154,9 @@ TEST_F(StandbyDesktopTest, PreviewStaysAboveTheStayOnTopWindowAfterATrayStandby)
 }
 
 // Alt+Space on the focused button, through the X server and Qt's keyboard
-// handling, presses nothing; Space then presses it once.
+// handling, presses nothing; Return, sent after it, then presses it once
+// (another key: the events carry no time of their own, and Qt takes a
+// release and a press of one key at the same time for a key held down).
 TEST_F(StandbyDesktopTest, AltSpacePressesNoButton)
 {
     const struct {
@@ -167,10 +177,10 @@ TEST_F(StandbyDesktopTest, AltSpacePressesNoButton)
         };
         button->setFocus();
         ASSERT_TRUE(waitFor([&] { return button->hasFocus() && QApplication::activeWindow() == &w(); }));
-        const xcb_keysym_t space = 0x20;
+        const xcb_keysym_t space = 0x20, enter = 0xff0d;
         ASSERT_TRUE(sendKey(mainId(), space, XCB_MOD_MASK_1));  // Alt
-        ASSERT_TRUE(sendKey(mainId(), space, 0));
-        // The plain Space came after Alt+Space: once it has pressed, both have arrived.
+        ASSERT_TRUE(sendKey(mainId(), enter, 0));
+        // Return came after Alt+Space: once it has pressed, both have arrived.
         EXPECT_TRUE(waitFor([&] { return presses > 0; }));
         EXPECT_EQ(presses, 1);
         button->OnClick = press;
