@@ -11,6 +11,7 @@ packages=(
   libxcb1-dev  # owned windows follow their owner's new X11 window
   # the desktop suite: X server, window manager, tray, clicks
   xvfb openbox trayer xdotool
+  dbus-daemon  # a session bus of its own, where the desktop suite counts bus connections
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -165,17 +165,6 @@ TForm5::TForm5(QWidget* parent) : QMainWindow(parent)
     m_trayIconRemoval = new QTimer(this);
     m_trayIconRemoval->setSingleShot(true);
     connect(m_trayIconRemoval, &QTimer::timeout, RxTrayIcon1, &QSystemTrayIcon::hide);
-    // The tray host can go away during standby (a panel that quits): the
-    // window is then minimised as in standby without a tray, so that the user
-    // can still bring it back.
-    m_trayWatch = new QTimer(this);
-    m_trayWatch->setInterval(500);
-    connect(m_trayWatch, &QTimer::timeout, this, [this] {
-        ui::dispatch([this] {
-            if (m_standby && standbyUsesTray && !platform::services().systemTrayAvailable())
-                standbyWithoutTray();
-        });
-    });
     RxTrayIcon1Animation = new QTimer(this);
     RxTrayIcon1Animation->setObjectName(QStringLiteral("RxTrayIcon1Animation"));
     RxTrayIcon1Animation->setInterval(1000);
@@ -448,7 +437,6 @@ void TForm5::setStayOnTop(bool on)
     // Changing the style re-creates the window: it comes back centred and
     // FormShow runs again as it is shown.
     const bool wasVisible = isVisible();
-    const WId before = nativeWindow();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (wasVisible) {
         const bool rehidden = !isVisible();
@@ -457,20 +445,8 @@ void TForm5::setStayOnTop(bool on)
         if (!rehidden)
             FormShow();
         keepActive();
-        keepCompanionsOwned(before);
-    }
-}
-
-WId TForm5::nativeWindow() const
-{
-    const QWindow* handle = windowHandle();
-    return handle && handle->handle() ? handle->winId() : 0;
-}
-
-void TForm5::keepCompanionsOwned(WId before)
-{
-    if (before && nativeWindow() != before)
         ui::ownWindowsAfresh(this);
+    }
 }
 
 void TForm5::keepActive()
@@ -523,7 +499,17 @@ void TForm5::BtnFaxClick()
         RxTrayIcon1->setIcon(app::trayFrame(0));
         RxTrayIcon1->show();
         RxTrayIcon1Animation->start();
-        m_trayWatch->start();
+        // The tray host can go away during standby (a panel that quits): the
+        // window is then minimised as in standby without a tray, so that the
+        // user can still bring it back. The watch follows the desktop's
+        // events; it never asks the panel and waits.
+        m_trayWatch = platform::services().watchSystemTray();
+        connect(m_trayWatch.get(), &platform::TrayWatch::gone, this, [this] {
+            ui::dispatch([this] {
+                if (m_standby && standbyUsesTray)
+                    standbyWithoutTray();
+            });
+        });
     } else {
         standbyWithoutTray();
     }
@@ -532,10 +518,19 @@ void TForm5::BtnFaxClick()
 void TForm5::standbyWithoutTray()
 {
     standbyUsesTray = false;
-    m_trayWatch->stop();
+    stopTrayWatch();
     RxTrayIcon1Animation->stop();
     RxTrayIcon1->hide();  // an icon from the last return may still wait for its removal
     showMinimized();
+}
+
+void TForm5::stopTrayWatch()
+{
+    // It may be telling its news right now: it goes once that is done.
+    if (m_trayWatch) {
+        m_trayWatch->disconnect(this);
+        m_trayWatch.release()->deleteLater();
+    }
 }
 
 void TForm5::RxTrayIcon1Click() { leaveStandby(); }
@@ -546,14 +541,13 @@ void TForm5::leaveStandby()
         return;
     m_standby = false;
     QGuiApplication::setQuitOnLastWindowClosed(true);
-    m_trayWatch->stop();
+    stopTrayWatch();
     RxTrayIcon1Animation->stop();
     if (RxTrayIcon1->isVisible())
         m_trayIconRemoval->start(QApplication::doubleClickInterval());
     // A hidden window runs FormShow as it is shown; a minimised one is still
     // visible, so its return runs FormShow here.
     const bool hidden = !isVisible();
-    const WId before = nativeWindow();
     if (hidden && m_minimisedOnce)
         renewNativeWindow();
     // Back normal, whatever state an earlier standby left behind: the widget's
@@ -569,7 +563,9 @@ void TForm5::leaveStandby()
     raise();
     activateWindow();
     keepActive();
-    keepCompanionsOwned(before);
+    // The window manager forgot the owned windows' owner while the window was
+    // away, whether or not it came back with a new native window.
+    ui::ownWindowsAfresh(this);
 }
 
 void TForm5::renewNativeWindow()

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QToolButton>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -17,6 +18,10 @@ class QTimer;
 class TAboutBox;
 class TForm2;
 class Txml_form;
+
+namespace platform {
+class TrayWatch;
+}
 
 namespace app {
 class TabcAnimationFrame;
@@ -143,20 +148,16 @@ private:
     void keepActive();
     void leaveStandby();
     void standbyWithoutTray();
+    void stopTrayWatch();
     void renewNativeWindow();
-    // The native window's id now; 0 while there is none.
-    WId nativeWindow() const;
-    // After a showing that may have made a new native window (`before` the old
-    // one's id): the windows the main window owns follow it.
-    void keepCompanionsOwned(WId before);
     ui::TabcPage* makePage(int number, QWidget* parent);
 
     bool m_standby = false;
     int m_trayFrame = 0;
     // Removes the tray icon a double-click time after the return from standby.
     QTimer* m_trayIconRemoval = nullptr;
-    // Looks for the tray during standby behind it.
-    QTimer* m_trayWatch = nullptr;
+    // Follows the tray during standby behind it.
+    std::unique_ptr<platform::TrayWatch> m_trayWatch;
     // Minimised at some time since its native window was made.
     bool m_minimisedOnce = false;
 };

@@ -263,6 +263,8 @@ ConnectionState RealServices::connectionState()
 
 bool RealServices::systemTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
+std::unique_ptr<TrayWatch> RealServices::watchSystemTray() { return watchDesktopTray(); }
+
 QDateTime RealServices::now() { return QDateTime::currentDateTime(); }
 
 QString RealServices::programPath()

@@ -3,6 +3,7 @@
 // the program installs the real one, tests install recording fakes.
 #include <QDateTime>
 #include <QFont>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -42,6 +43,14 @@ struct ConnectionState {
 // Folders the shell knows by name: "Desktop", "Start Menu".
 enum class ShellFolder { Desktop, StartMenu };
 
+// Follows the desktop's system tray while it lives, without asking the
+// desktop in turn: gone() comes once the tray has gone away.
+class TrayWatch : public QObject {
+    Q_OBJECT
+signals:
+    void gone();
+};
+
 class Services {
 public:
     virtual ~Services() = default;
@@ -61,8 +70,11 @@ public:
     // empty when there is none (see homeFolderFrom).
     virtual QString homeFolder() = 0;
     virtual ConnectionState connectionState() = 0;
-    // Whether the desktop shows a system tray now.
+    // Whether the desktop shows a system tray now. On some desktops this is
+    // a call to the panel that blocks until it answers.
     virtual bool systemTrayAvailable() = 0;
+    // A watch on the tray, which answered yes just now; it ends with the object.
+    virtual std::unique_ptr<TrayWatch> watchSystemTray() = 0;
     virtual QDateTime now() = 0;
     // Full path of the running program file, read as text: its file name is
     // right even where a folder's name is not UTF-8.
@@ -81,6 +93,11 @@ QString homeFolderFrom(const QByteArray& variable);
 // rules read it) when it is empty, relative or not UTF-8.
 QString xdgFolderFrom(const QByteArray& variable);
 
+// The tray of the desktop the program runs on, followed by events: the owner
+// of the X11 tray selection and the status-notifier watcher on the session
+// bus, asked without waiting.
+std::unique_ptr<TrayWatch> watchDesktopTray();
+
 // The installed services; real ones unless a test installed others.
 Services& services();
 // Installs `s` (not owned) and returns the previous one; nullptr restores the real ones.
@@ -97,6 +114,7 @@ public:
     QString homeFolder() override;
     ConnectionState connectionState() override;
     bool systemTrayAvailable() override;
+    std::unique_ptr<TrayWatch> watchSystemTray() override;
     QDateTime now() override;
     QString programPath() override;
     QByteArray programFile() override;

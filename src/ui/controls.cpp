@@ -435,6 +435,11 @@ void TButton::keyPressEvent(QKeyEvent* event)
     // Return and keypad Enter press the focused button at once; the key goes
     // no further, so a dialog's default button is not pressed as well.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Alt with Space presses nothing, as Alt with a character types nothing.
+    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)) {
+        event->ignore();
+        return;
+    }
     if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         event->accept();
         QPushButton::click();

@@ -178,7 +178,7 @@ public:
 
 protected:
     // The caption's accelerator presses the button at once, as the space bar
-    // does, not after Qt's 100 ms press animation.
+    // does, not after Qt's 100 ms press animation. Alt+Space presses nothing.
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

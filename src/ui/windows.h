@@ -12,12 +12,15 @@ namespace ui {
 // such as the embedded browser, makes Qt do that).
 void ownWindow(QWidget* window, QWidget* owner);
 
-// Call after `owner`'s window got a new native window: every open window it
-// owns names the new one as its owner at once and is raised above it (the new
-// window came up on top). Qt's X11 platform names a window's owner
-// (WM_TRANSIENT_FOR) only as it maps the window, so an open one would go on
-// naming the destroyed native window and drop behind its owner. Other
-// platforms need nothing.
+// Call after `owner`'s window was shown again, with a new native window or
+// the same one: every open window it owns names that window as its owner
+// (WM_TRANSIENT_FOR) again at once and is raised above it (it came up on
+// top). Qt's X11 platform names a window's owner only as it maps the window,
+// so an open one would go on naming a destroyed native window; and a window
+// manager forgets the owner of a window whose owner is unmapped, and does not
+// read it again when the owner is mapped back, unless it is written again.
+// Either way the owned window would drop behind its owner. Other platforms
+// need nothing.
 void ownWindowsAfresh(QWidget* owner);
 
 // A modal window already open and waiting is raised and activated instead of

@@ -123,8 +123,8 @@ TEST_F(MainWindowTest, ClockTicksEverySecondFromTheServicesClock)
     EXPECT_TRUE(w.Timer1->isActive());
     EXPECT_EQ(w.Timer1->interval(), 1000);
     fakes().clock = QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7));
-    QTest::qWait(1100);
-    EXPECT_EQ(app.panel1(), QStringLiteral("Текущее время: 09:05:07"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.panel1() == QStringLiteral("Текущее время: 09:05:07"); }, 3000))
+        << app.panel1().toStdString();
     EXPECT_EQ(app.panel0(), kGreeting);  // the clock writes panel 1 only
 }
 
@@ -264,8 +264,10 @@ TEST_F(MainWindowTest, StandbyBehindTheTrayIconAndBack)
     // Closing another window now must not end the program.
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
     const QIcon before = w.RxTrayIcon1->icon();
-    QTest::qWait(1100);
-    EXPECT_NE(w.RxTrayIcon1->icon().cacheKey(), before.cacheKey());  // the pictures alternate
+    // The pictures alternate; nothing asked for the tray since the press
+    // (its half-second questions blocked on some desktops).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.RxTrayIcon1->icon().cacheKey() != before.cacheKey(); }, 3000));
+    EXPECT_EQ(fakes().trayQuestions, 1);
 
     w.setStatusText(QStringLiteral("x"));
     emit w.RxTrayIcon1->activated(QSystemTrayIcon::Context);  // the right button works too
@@ -293,8 +295,7 @@ TEST_F(MainWindowTest, StandbyWithoutTrayMinimisesAndComesBack)
 
     w.setStatusText(QStringLiteral("x"));
     w.showNormal();
-    QTest::qWait(20);
-    EXPECT_FALSE(w.inStandby());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.inStandby(); }));
     EXPECT_FALSE(w.isMinimized());
     EXPECT_TRUE(isCentred(w));
     EXPECT_EQ(app.panel0(), kGreeting);

@@ -6,6 +6,7 @@
 #include "common/page_fixture.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -92,15 +93,22 @@ TEST_F(ShellWindowsTest, AboutBoxOpensCentredOnTheScreenEveryTime)
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
         QRect seen;
-        // Once the window system has placed the open box.
-        QTimer::singleShot(100, [&] {
+        // Once the window system shows the open box (closed after 5 s anyway).
+        QElapsedTimer since;
+        since.start();
+        QTimer look;
+        look.setInterval(5);
+        QObject::connect(&look, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box)
+            const bool shown = box && box->windowHandle() && box->windowHandle()->isExposed();
+            if (!box || (!shown && since.elapsed() < 5000))
                 return;
+            look.stop();
             seen = box->geometry();
             box->move(box->pos() + QPoint(30, 40));  // moved by the user before closing
             box->close();
         });
+        look.start();
         AppFixture::choose(w.N6);
         EXPECT_EQ(seen.size(), QSize(363, 438));
         EXPECT_LE(qAbs(seen.center().x() - centre.x()), 1);
@@ -142,8 +150,7 @@ TEST_F(ShellWindowsTest, StandbyAsksForTheTrayAtEachPress)
     EXPECT_TRUE(w.isMinimized());
     EXPECT_FALSE(w.RxTrayIcon1->isVisible());
     w.showNormal();
-    QTest::qWait(20);
-    EXPECT_FALSE(w.inStandby());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.inStandby(); }));
 }
 
 TEST_F(ShellWindowsTest, TrayGoingAwayDuringStandbyMinimisesTheWindow)
@@ -151,10 +158,12 @@ TEST_F(ShellWindowsTest, TrayGoingAwayDuringStandbyMinimisesTheWindow)
     fakes().trayAvailable = true;
     QTest::mouseClick(w.BtnFax, Qt::LeftButton);
     ASSERT_FALSE(w.isVisible());
-    // The panel that holds the tray quits: within about a second the window
-    // is on the taskbar, and restoring it there returns from standby.
-    fakes().trayAvailable = false;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && w.isMinimized(); }, 1500));
+    // The panel that holds the tray quits: the window is on the taskbar at
+    // once, and restoring it there returns from standby. Only the press asked
+    // for the tray.
+    fakes().takeTrayAway();
+    EXPECT_TRUE(w.isVisible() && w.isMinimized());
+    EXPECT_EQ(fakes().trayQuestions, 1);
     EXPECT_TRUE(w.inStandby());
     EXPECT_FALSE(w.RxTrayIcon1->isVisible());
     w.showNormal();

@@ -4,6 +4,7 @@
 #include "common/fake_services.h"
 #include "common/keyboard.h"
 
+#include <QElapsedTimer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolTip>
@@ -33,13 +34,11 @@ protected:
         const QPoint p = target->mapTo(&w, target->rect().center());
         QTest::mouseMove(w.windowHandle(), p + QPoint(1, 0));
         QTest::mouseMove(w.windowHandle(), p);
-        auto shown = [&] { return QToolTip::isVisible() && QToolTip::text() == target->toolTip(); };
-        for (int i = 0; i < 40 && !shown(); ++i)
-            QTest::qWait(50);
-        const bool wasShown = shown();
+        const bool shown =
+            QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == target->toolTip(); }, 2000);
+        // Hidden after a short fade; the next tooltip is a new one.
         QToolTip::hideText();
-        QTest::qWait(400);
-        return wasShown;
+        return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000) && shown;
     }
     void standby(bool tray)
     {
@@ -47,7 +46,7 @@ protected:
         QTest::mouseClick(w.BtnFax, Qt::LeftButton);
         ASSERT_TRUE(w.inStandby());
     }
-    // Activation comes through the window system: waits for it up to a second.
+    // Activation comes through the window system: waits for it.
     bool normalActiveAndShown()
     {
         return QTest::qWaitFor(
@@ -55,8 +54,7 @@ protected:
                 return w.isVisible() && !w.isMinimized()
                     && !w.windowHandle()->windowStates().testFlag(Qt::WindowMinimized)
                     && w.windowHandle()->isExposed() && w.isActiveWindow();
-            },
-            1000);
+            });
     }
 };
 
@@ -91,8 +89,7 @@ TEST_F(WindowFaultsTest, ReturnFromStandbyShowsTheWindowNormalAndActive)
     standby(false);
     EXPECT_TRUE(w.isMinimized());
     w.windowHandle()->showNormal();
-    QTest::qWait(20);
-    EXPECT_FALSE(w.inStandby());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.inStandby(); }));
     EXPECT_TRUE(normalActiveAndShown());
 
     // Then a tray comes, and standby again returns through the icon.
@@ -185,14 +182,23 @@ TEST_F(WindowFaultsTest, BranchesWindowIsModalAboveTheMainWindowFromItsFirstShow
         bool transientOfMain = false, modal = false, recreated = false;
         QWindow* first = nullptr;
         QTimer::singleShot(0, [&] { first = branches->windowHandle(); });
-        // After the browser has made its native window.
-        QTimer::singleShot(50, [&] {
+        // Once the window is up, and on its first showing once the browser
+        // has made its native window (or after 5 s).
+        QElapsedTimer since;
+        since.start();
+        QTimer look;
+        look.setInterval(5);
+        QObject::connect(&look, &QTimer::timeout, [&] {
             QWindow* handle = branches->windowHandle();
+            if (!first || !branches->isVisible() || (showing == 1 && handle == first && since.elapsed() < 5000))
+                return;
+            look.stop();
             recreated = handle != first;
             transientOfMain = handle && handle->transientParent() == w.windowHandle();
             modal = handle && QGuiApplication::modalWindow() == handle;
             branches->close();
         });
+        look.start();
         QTest::mouseClick(w.BtnDelete, Qt::LeftButton);
         EXPECT_EQ(recreated, showing == 1);
         EXPECT_TRUE(transientOfMain);

@@ -2,8 +2,10 @@
 
 #include "ui/errors.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace testing_support {
 
@@ -94,6 +96,27 @@ QStringList FakeServices::errorTexts() const
         if (b.icon == platform::MessageIcon::Stop)
             texts << b.text;
     return texts;
+}
+
+void FakeServices::takeTrayAway()
+{
+    trayAvailable = false;
+    for (const QPointer<platform::TrayWatch>& watch : std::as_const(m_trayWatches))
+        if (watch)
+            emit watch->gone();
+}
+
+std::unique_ptr<platform::TrayWatch> FakeServices::watchSystemTray()
+{
+    auto watch = std::make_unique<platform::TrayWatch>();
+    m_trayWatches.removeAll(nullptr);
+    m_trayWatches.append(watch.get());
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        platform::TrayWatch* desktop = platform::watchDesktopTray().release();
+        desktop->setParent(watch.get());
+        QObject::connect(desktop, &platform::TrayWatch::gone, watch.get(), &platform::TrayWatch::gone);
+    }
+    return watch;
 }
 
 }  // namespace testing_support

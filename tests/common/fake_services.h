@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -61,14 +62,28 @@ public:
     QString shellFolder(platform::ShellFolder folder) override;
     QString homeFolder() override { return platform::homeFolderFrom(homeVariable); }
     platform::ConnectionState connectionState() override { return connection; }
+    // The tray: what the press of standby hears, and how often it asked.
     bool trayAvailable = true;
-    bool systemTrayAvailable() override { return trayAvailable; }
+    int trayQuestions = 0;
+    bool systemTrayAvailable() override
+    {
+        ++trayQuestions;
+        return trayAvailable;
+    }
+    // The tray panel quits: no tray from now, and every live watch says so.
+    void takeTrayAway();
+    // A watch that takeTrayAway() ends; on a real display (the desktop
+    // suite) it follows that desktop's tray as well.
+    std::unique_ptr<platform::TrayWatch> watchSystemTray() override;
     QDateTime now() override { return clock; }
     QString programPath() override { return program; }
 
     // The last box's text, or empty.
     QString lastBoxText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
     QStringList errorTexts() const;
+
+private:
+    QList<QPointer<platform::TrayWatch>> m_trayWatches;
 };
 
 // The fake installed for every test; reset before each test.

@@ -1,5 +1,6 @@
 // Page 60, the pocket calculator, driven by clicking its keys.
 #include "common/fake_services.h"
+#include "common/keyboard.h"
 #include "common/page_fixture.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,18 @@ TEST(PocketCalculator, DisplayKeepsItsFormSizeAndShowsTheEndOfLongText)
     EXPECT_EQ(page.text("Display"), "15");
     EXPECT_EQ(display->geometry(), form);
     EXPECT_TRUE(display->alignment() & Qt::AlignRight);
+}
+
+TEST(PocketCalculator, AltSpacePressesNoKeySpacePressesTheFocusedOne)
+{
+    PageFixture page(60);
+    ASSERT_TRUE(testing_support::activate(page.window.get()));
+    auto* seven = page.get<ui::TButton>("NumBtn7");
+    page.click("NumBtn7");
+    seven->setFocus();
+    ASSERT_TRUE(seven->hasFocus());
+    QTest::keyClick(seven, Qt::Key_Space, Qt::AltModifier);
+    EXPECT_EQ(page.text("Display"), "7");
+    QTest::keyClick(seven, Qt::Key_Space);
+    EXPECT_EQ(page.text("Display"), "77");
 }

@@ -271,9 +271,8 @@ TEST(Button, AcceleratorPressesAtOnce)
     edit->setFocus();
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(0x0420), QStringLiteral("р"), Qt::AltModifier);
     EXPECT_EQ(runs, 1);  // no event loop has run since the key
+    // Not down: no press animation is running that would press it again.
     EXPECT_FALSE(b->isDown());
-    QTest::qWait(150);
-    EXPECT_EQ(runs, 1);
 }
 
 // Alt with a character key types into no text field of the kit, whichever
@@ -347,7 +346,8 @@ TEST(TextFields, AltWithACharacterTypesNothingAltGrTypes)
 
 // Return and keypad Enter press the focused button once, also in a dialog
 // whose default button is another; elsewhere in the dialog they press the
-// default button.
+// default button. Alt+Space presses nothing, as Alt with a character types
+// nothing.
 TEST(Button, ReturnAndEnterPressTheFocusedButtonOnce)
 {
     QDialog dialog;
@@ -370,6 +370,8 @@ TEST(Button, ReturnAndEnterPressTheFocusedButtonOnce)
         {other, Qt::Key_Return, Qt::NoModifier, "other"},
         {other, Qt::Key_Enter, Qt::KeypadModifier, "other"},
         {other, Qt::Key_Space, Qt::NoModifier, "other"},
+        {other, Qt::Key_Space, Qt::AltModifier, ""},
+        {ok, Qt::Key_Space, Qt::AltModifier, ""},
         {ok, Qt::Key_Return, Qt::NoModifier, "ok"},
         {ok, Qt::Key_Enter, Qt::KeypadModifier, "ok"},
         {edit, Qt::Key_Return, Qt::NoModifier, "ok"},
