@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <optional>
 
 using desktop::session;
 using desktop::waitFor;
@@ -117,23 +118,30 @@ protected:
     }
 
     // Standby behind the tray icon, which the user then clicks as soon as it
-    // shows in the tray. The icon's window and the tray's place for it.
+    // shows in the tray and has settled there: the same window in the same
+    // place at consecutive reads. The icon's window, the tray's place for it
+    // and where it shows on the screen.
     struct TrayIcon {
         XWindow window = 0;
         XWindow place = 0;
+        QRect at;
+        bool operator==(const TrayIcon&) const = default;
     };
     TrayIcon standbyInTray()
     {
         pressStandby();
-        TrayIcon icon;
-        const auto iconShown = [&] {
+        const auto shown = [&]() -> std::optional<TrayIcon> {
+            TrayIcon icon;
             icon.window = trayIconWindow();
             icon.place = icon.window ? x().parent(icon.window) : 0;
-            return x().wmState(mainId()) == X11::Withdrawn && !x().viewable(mainId()) && icon.window &&
-                   x().viewable(icon.window) && icon.place && icon.place != x().root();
+            if (x().wmState(mainId()) != X11::Withdrawn || x().viewable(mainId()) || !icon.window ||
+                !x().viewable(icon.window) || !icon.place || icon.place == x().root())
+                return std::nullopt;
+            icon.at = x().screenGeometry(icon.window);
+            return icon.at.isValid() ? std::optional(icon) : std::nullopt;
         };
-        EXPECT_TRUE(waitFor(iconShown)) << state();
-        return icon;
+        EXPECT_TRUE(desktop::waitForSteady(shown)) << state();
+        return shown().value_or(TrayIcon());
     }
 
     // Clicks (`count` in a row) on the tray icon; then the window must be
@@ -141,10 +149,9 @@ protected:
     void returnByClicks(int count)
     {
         const TrayIcon icon = standbyInTray();
-        const QRect place = x().screenGeometry(icon.window);
-        ASSERT_TRUE(desktop::click(place.center(), count));
+        ASSERT_TRUE(desktop::click(icon.at.center(), count));
         EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); }))
-            << state() << "; icon clicked at " << where(place) << ", now at " << where(x().screenGeometry(icon.window));
+            << state() << "; icon clicked at " << where(icon.at) << ", now at " << where(x().screenGeometry(icon.window));
         ASSERT_TRUE(waitFor([this] { return !w().RxTrayIcon1->isVisible(); }));
         EXPECT_TRUE(normalViewableActive()) << state();
         // The tray has let go of the icon, so the next one takes its place.
