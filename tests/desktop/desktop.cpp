@@ -372,7 +372,7 @@ bool Session::startTray()
         return false;
     // Up once it owns the tray selection, its panel stands in its place and
     // Qt has had its notice.
-    const QRect panel(kScreenWidth - kTrayWidth, 0, kTrayWidth, kTrayHeight);
+    const QRect panel = trayPanel();
     return waitFor(
         [&] {
             if (m_x.selectionOwner(kTraySelection) == 0 || (notice && notice->isEmpty()))
@@ -384,6 +384,8 @@ bool Session::startTray()
         },
         20000);
 }
+
+QRect Session::trayPanel() { return QRect(kScreenWidth - kTrayWidth, 0, kTrayWidth, kTrayHeight); }
 
 bool Session::stopTray()
 {

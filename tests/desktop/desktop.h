@@ -118,6 +118,8 @@ public:
     // too (Qt makes its tray icons anew on it).
     bool startTray();
     bool stopTray();
+    // The tray's panel on the screen, where its icons show once placed.
+    static QRect trayPanel();
 
 private:
     QByteArray m_display;

@@ -10,6 +10,7 @@
 #include <optional>
 
 using desktop::session;
+using desktop::Session;
 using desktop::waitFor;
 using desktop::X11;
 using desktop::XWindow;
@@ -118,9 +119,10 @@ protected:
     }
 
     // Standby behind the tray icon, which the user then clicks as soon as it
-    // shows in the tray and has settled there: the same window in the same
-    // place at consecutive reads. The icon's window, the tray's place for it
-    // and where it shows on the screen.
+    // shows in the tray and has settled there: inside the tray's panel (the
+    // tray first puts a new icon's place at its corner, then lays it out), the
+    // same window in the same place at consecutive reads. The icon's window,
+    // the tray's place for it and where it shows on the screen.
     struct TrayIcon {
         XWindow window = 0;
         XWindow place = 0;
@@ -138,7 +140,7 @@ protected:
                 !x().viewable(icon.window) || !icon.place || icon.place == x().root())
                 return std::nullopt;
             icon.at = x().screenGeometry(icon.window);
-            return icon.at.isValid() ? std::optional(icon) : std::nullopt;
+            return Session::trayPanel().contains(icon.at) ? std::optional(icon) : std::nullopt;
         };
         EXPECT_TRUE(desktop::waitForSteady(shown)) << state();
         return shown().value_or(TrayIcon());
