@@ -142,8 +142,13 @@ protected:
             icon.at = x().screenGeometry(icon.window);
             return Session::trayPanel().contains(icon.at) ? std::optional(icon) : std::nullopt;
         };
-        EXPECT_TRUE(desktop::waitForSteady(shown)) << state();
-        return shown().value_or(TrayIcon());
+        TrayIcon icon;
+        EXPECT_TRUE(desktop::waitForSteady([&] {
+            const std::optional<TrayIcon> now = shown();
+            icon = now.value_or(TrayIcon());
+            return now;
+        })) << state();
+        return icon;
     }
 
     // Clicks (`count` in a row) on the tray icon; then the window must be
