@@ -2,58 +2,10 @@
 // a fresh set of recording services for every test, and fatal assertions in
 // helpers that end their test.
 #include "common/fake_services.h"
-#include "ui/dispatch.h"
+#include "common/fatal_failure.h"
 
 #include <QApplication>
-#include <QThread>
-#include <cstring>
-#include <dlfcn.h>
-#include <exception>
-#include <execinfo.h>
 #include <gtest/gtest.h>
-
-namespace testing_support {
-
-namespace {
-// True when Qt code lies between here and the test: an event, a signal, a
-// nested event loop. Qt Gui and Widgets are built without exceptions, so an
-// exception must not unwind through them.
-bool insideQt()
-{
-    void* frames[256];
-    const int count = backtrace(frames, 256);
-    if (count == 256)
-        return true;  // too deep to tell
-    for (int i = 0; i < count; ++i) {
-        Dl_info info;
-        if (dladdr(frames[i], &info) && info.dli_fname && std::strstr(info.dli_fname, "/libQt6"))
-            return true;
-    }
-    return false;
-}
-
-// A fatal assertion (ASSERT_*, FAIL) in a helper ends the whole test, not just
-// the helper: it becomes the exception GoogleTest catches around a test. Only
-// where it passes through test code alone; inside Qt or inside a program's
-// handler (whose dispatcher turns exceptions into the error box) it ends the
-// innermost function only, so a check there that must stop the test wraps the
-// statement that runs the loop in ASSERT_NO_FATAL_FAILURE. A failure without a
-// source file is GoogleTest's own report of an exception it caught around a
-// test ("C++ exception with description ...", "Unknown C++ exception ..."),
-// made inside its handler: the test has ended already, and a throw there would
-// leave GoogleTest and end the whole run.
-class FatalFailureEndsTheTest : public ::testing::EmptyTestEventListener {
-    void OnTestPartResult(const ::testing::TestPartResult& result) override
-    {
-        if (result.type() == ::testing::TestPartResult::kFatalFailure && result.file_name() != nullptr
-            && QThread::currentThread() == QCoreApplication::instance()->thread() && std::uncaught_exceptions() == 0
-            && !ui::inHandler() && !insideQt())
-            throw ::testing::AssertionException(result);
-    }
-};
-}  // namespace
-
-}  // namespace testing_support
 
 int main(int argc, char** argv)
 {
@@ -64,6 +16,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Vmr_tk5"));
     ::testing::InitGoogleTest(&argc, argv);
     testing_support::freshServicesForEachTest();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FatalFailureEndsTheTest);
+    testing_support::endTestOnFatalFailure();
     return RUN_ALL_TESTS();
 }

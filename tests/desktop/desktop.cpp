@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QThread>
 #include <cerrno>
@@ -347,17 +350,32 @@ void Session::stop()
 
 bool Session::startTray()
 {
+    // Qt's notice of a new tray (the tray's MANAGER message), on which it
+    // replaces its tray icons' windows. Counted from a Qt that has let go of
+    // the last tray, so that the one counted is the new tray's.
+    std::unique_ptr<QSignalSpy> notice;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (!waitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }))
+            return false;
+        // The platform's native interface is a QObject (its first base), whose
+        // class has no public header.
+        const auto* platform = reinterpret_cast<const QObject*>(QGuiApplication::platformNativeInterface());
+        notice = std::make_unique<QSignalSpy>(platform, SIGNAL(systemTrayWindowChanged(QScreen*)));
+        if (!notice->isValid())
+            return false;
+    }
     if (!m_tray.start({QStringLiteral("trayer"), QStringLiteral("--edge"), QStringLiteral("top"),
                        QStringLiteral("--align"), QStringLiteral("right"), QStringLiteral("--widthtype"),
                        QStringLiteral("pixel"), QStringLiteral("--width"), QString::number(kTrayWidth),
                        QStringLiteral("--height"), QString::number(kTrayHeight), QStringLiteral("--SetDockType"),
                        QStringLiteral("true"), QStringLiteral("--transparent"), QStringLiteral("false")}))
         return false;
-    // Up once it owns the tray selection and its panel stands in its place.
-    const QRect panel(kScreenWidth - kTrayWidth, 0, kTrayWidth, kTrayHeight);
+    // Up once it owns the tray selection, its panel stands in its place and
+    // Qt has had its notice.
+    const QRect panel = trayPanel();
     return waitFor(
         [&] {
-            if (m_x.selectionOwner(kTraySelection) == 0)
+            if (m_x.selectionOwner(kTraySelection) == 0 || (notice && notice->isEmpty()))
                 return false;
             for (XWindow client : m_x.property(m_x.root(), "_NET_CLIENT_LIST"))
                 if (m_x.viewable(client) && m_x.screenGeometry(client) == panel)
@@ -366,6 +384,8 @@ bool Session::startTray()
         },
         20000);
 }
+
+QRect Session::trayPanel() { return QRect(kScreenWidth - kTrayWidth, 0, kTrayWidth, kTrayHeight); }
 
 bool Session::stopTray()
 {

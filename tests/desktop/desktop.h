@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <sys/types.h>
 
 struct xcb_connection_t;
@@ -22,6 +23,25 @@ using XWindow = std::uint32_t;
 // True once `condition` holds, checked while Qt's events (if Qt runs) are
 // processed, false after `ms` milliseconds without it.
 bool waitFor(const std::function<bool()>& condition, int ms = 5000);
+
+// True once `read` (a std::optional, empty while the thing read is not there)
+// has given the same value at `reads` checks in a row, Qt's events processed
+// between them, as a place that has stopped changing; false after `ms`
+// milliseconds without it.
+template <class Read>
+bool waitForSteady(Read read, int reads = 3, int ms = 5000)
+{
+    decltype(read()) last;
+    int same = 0;
+    return waitFor(
+        [&] {
+            const auto now = read();
+            same = now && now == last ? same + 1 : 1;
+            last = now;
+            return now && same >= reads;
+        },
+        ms);
+}
 
 // A program of the desktop. It ends with its object, and with the suite if
 // the suite dies first.
@@ -93,9 +113,13 @@ public:
     QByteArray display() const { return m_display; }
     X11& x() { return m_x; }
 
-    // The tray host coming and going, as a panel that starts or quits.
+    // The tray host coming and going, as a panel that starts or quits. Where
+    // Qt runs on the display, the tray counts as up once Qt has had its notice
+    // too (Qt makes its tray icons anew on it).
     bool startTray();
     bool stopTray();
+    // The tray's panel on the screen, where its icons show once placed.
+    static QRect trayPanel();
 
 private:
     QByteArray m_display;

@@ -1,7 +1,9 @@
 // Entry of the desktop suite: starts its own X server, window manager and
 // tray, runs the program on them through Qt's X11 platform (xcb), and fails,
-// never skips, where a part of that desktop is missing.
+// never skips, where a part of that desktop is missing. A helper's fatal
+// assertion ends its test, as in the other test programs.
 #include "common/fake_services.h"
+#include "common/fatal_failure.h"
 #include "desktop/desktop.h"
 
 #include <QApplication>
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
         QApplication::setApplicationName(QStringLiteral("Vmr_tk5"));
         testing_support::freshServicesForEachTest(
             [] { return std::make_unique<testing_support::DesktopServices>(); });
+        testing_support::endTestOnFatalFailure();
         result = RUN_ALL_TESTS();
     }
     desktop::session().stop();

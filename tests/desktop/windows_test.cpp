@@ -7,8 +7,10 @@
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <optional>
 
 using desktop::session;
+using desktop::Session;
 using desktop::waitFor;
 using desktop::X11;
 using desktop::XWindow;
@@ -117,22 +119,35 @@ protected:
     }
 
     // Standby behind the tray icon, which the user then clicks as soon as it
-    // shows in the tray. The icon's window and the tray's place for it.
+    // shows in the tray and has settled there: inside the tray's panel (the
+    // tray first puts a new icon's place at its corner, then lays it out), the
+    // same window in the same place at consecutive reads. The icon's window,
+    // the tray's place for it and where it shows on the screen.
     struct TrayIcon {
         XWindow window = 0;
         XWindow place = 0;
+        QRect at;
+        bool operator==(const TrayIcon&) const = default;
     };
     TrayIcon standbyInTray()
     {
         pressStandby();
-        TrayIcon icon;
-        const auto iconShown = [&] {
+        const auto shown = [&]() -> std::optional<TrayIcon> {
+            TrayIcon icon;
             icon.window = trayIconWindow();
             icon.place = icon.window ? x().parent(icon.window) : 0;
-            return x().wmState(mainId()) == X11::Withdrawn && !x().viewable(mainId()) && icon.window &&
-                   x().viewable(icon.window) && icon.place && icon.place != x().root();
+            if (x().wmState(mainId()) != X11::Withdrawn || x().viewable(mainId()) || !icon.window ||
+                !x().viewable(icon.window) || !icon.place || icon.place == x().root())
+                return std::nullopt;
+            icon.at = x().screenGeometry(icon.window);
+            return Session::trayPanel().contains(icon.at) ? std::optional(icon) : std::nullopt;
         };
-        EXPECT_TRUE(waitFor(iconShown)) << state();
+        TrayIcon icon;
+        EXPECT_TRUE(desktop::waitForSteady([&] {
+            const std::optional<TrayIcon> now = shown();
+            icon = now.value_or(TrayIcon());
+            return now;
+        })) << state();
         return icon;
     }
 
@@ -141,10 +156,9 @@ protected:
     void returnByClicks(int count)
     {
         const TrayIcon icon = standbyInTray();
-        const QRect place = x().screenGeometry(icon.window);
-        ASSERT_TRUE(desktop::click(place.center(), count));
+        ASSERT_TRUE(desktop::click(icon.at.center(), count));
         EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); }))
-            << state() << "; icon clicked at " << where(place) << ", now at " << where(x().screenGeometry(icon.window));
+            << state() << "; icon clicked at " << where(icon.at) << ", now at " << where(x().screenGeometry(icon.window));
         ASSERT_TRUE(waitFor([this] { return !w().RxTrayIcon1->isVisible(); }));
         EXPECT_TRUE(normalViewableActive()) << state();
         // The tray has let go of the icon, so the next one takes its place.
