@@ -136,5 +136,11 @@ Session& session();
 // (xdotool), `count` in a row at the pace of a double click. Qt's events are
 // processed meanwhile.
 bool click(QPoint at, int count = 1);
+// A key (press and release) sent to `window` through the X server, with the
+// modifier `state`, as a window manager that leaves the key alone passes it
+// on. Openbox keeps Alt+Space from the keyboard for its window menu (and
+// xdotool types into the focused window from the keyboard), so the key goes
+// to the window itself.
+bool sendKey(XWindow window, std::uint32_t keysym, std::uint16_t state);
 
 }  // namespace desktop

@@ -1,12 +1,15 @@
 // The main window on a real X11 desktop (Xvfb, openbox, trayer): what the
 // window manager and the tray see of standby, of the tray icon's clicks, of
-// the windows the main window owns, and of a tray that goes away.
+// the windows the main window owns, of a tray that goes away, and keys the
+// window manager may leave to the program.
 #include "common/app_fixture.h"
+#include "ui/controls.h"
 #include "desktop/desktop.h"
 
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <optional>
 
 using desktop::session;
@@ -228,6 +231,59 @@ TEST_F(DesktopTest, PreviewKeepsItsOwnerAcrossANewNativeWindow)
     returnByClicks(1);
     EXPECT_NE(mainId(), before);
     previewOwnedByTheMainWindow();
+}
+
+// Stay on top, the preview open, standby behind the tray icon and back by a
+// click on it, with the same native window: the preview is above the main
+// window at once and after a click on the main window.
+TEST_F(DesktopTest, PreviewStaysAboveTheStayOnTopWindowAfterATrayStandby)
+{
+    QTest::mouseClick(w().BtnProperties, Qt::LeftButton);
+    ASSERT_TRUE(w().stayOnTop());
+    ASSERT_TRUE(waitFor([this] { return normalViewableActive(); })) << state();
+    ASSERT_NO_FATAL_FAILURE(openPreview());
+    for (int standby = 1; standby <= 2; ++standby) {
+        SCOPED_TRACE(standby);
+        const XWindow before = mainId();
+        returnByClicks(1);
+        ASSERT_EQ(mainId(), before);  // the case where the window manager kept no owner
+        previewOwnedByTheMainWindow();
+    }
+}
+
+// Alt+Space on the focused button, through the X server and Qt's keyboard
+// handling, presses nothing; Return, sent after it, then presses it once
+// (another key: the events carry no time of their own, and Qt takes a
+// release and a press of one key at the same time for a key held down).
+TEST_F(DesktopTest, AltSpacePressesNoButton)
+{
+    const struct {
+        int page;
+        const char* button;
+    } cases[] = {{8, "Button17"}, {60, "NumBtn7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        w().abcButtonList10ClickItem(c.page);
+        app->host().finishAnimation();
+        auto* button = ui::control<ui::TButton>(app->activePage(), c.button);
+        ASSERT_TRUE(button);
+        int presses = 0;
+        const ui::Handler press = button->OnClick;
+        button->OnClick = [&] {
+            ++presses;
+            press();
+        };
+        button->setFocus();
+        ASSERT_TRUE(waitFor([&] { return button->hasFocus() && QApplication::activeWindow() == &w(); }));
+        const std::uint32_t space = 0x20, enter = 0xff0d;
+        const std::uint16_t alt = 1 << 3;  // Mod1
+        ASSERT_TRUE(desktop::sendKey(mainId(), space, alt));
+        ASSERT_TRUE(desktop::sendKey(mainId(), enter, 0));
+        // Return came after Alt+Space: once it has pressed, both have arrived.
+        EXPECT_TRUE(waitFor([&] { return presses > 0; }));
+        EXPECT_EQ(presses, 1);
+        button->OnClick = press;
+    }
 }
 
 TEST_F(DesktopTest, TrayGoingAwayDuringStandbyLeavesTheWindowReachable)
