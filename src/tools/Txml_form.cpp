@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -91,12 +90,13 @@ bool Txml_form::GetConnectionKind(QString& kind)
     return true;
 }
 
-QString Txml_form::localPagePath(const QString& programPath)
+QUrl Txml_form::localPageAddress(const QByteArray& programFile)
 {
-    QString folder = QFileInfo(programPath).absolutePath();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder + QStringLiteral("news/data.xml");
+    QByteArray folder = programFile.left(programFile.lastIndexOf('/') + 1);
+    // Always a path of the local machine, never a host's name.
+    if (!folder.startsWith('/'))
+        folder.prepend('/');
+    return QUrl::fromEncoded("file://" + (folder + "news/data.xml").toPercentEncoding("/"), QUrl::StrictMode);
 }
 
 QUrl Txml_form::branchesAddress()
@@ -104,7 +104,7 @@ QUrl Txml_form::branchesAddress()
     QString kind;
     if (GetConnectionKind(kind) && kind == QStringLiteral("Modem"))
         return QUrl(QString::fromUtf8(app::addresses::branchesPageAddress));
-    return QUrl::fromLocalFile(localPagePath(platform::services().programPath()));
+    return localPageAddress(platform::services().programFile());
 }
 
 void Txml_form::OpenBranchesPage()

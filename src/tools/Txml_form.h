@@ -26,8 +26,10 @@ public:
     static bool GetConnectionKind(QString& kind);
     // The address to show now: the branches page only over a modem and nothing else.
     static QUrl branchesAddress();
-    // The local file news/data.xml in the folder of `programPath`.
-    static QString localPagePath(const QString& programPath);
+    // The local file news/data.xml in the folder of the program file
+    // `programFile` (bytes as the system names it, so a folder whose name is
+    // not UTF-8 is still named exactly).
+    static QUrl localPageAddress(const QByteArray& programFile);
 
     // The browser library (folder and name); the module in the program's
     // folder unless set otherwise.

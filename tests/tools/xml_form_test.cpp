@@ -58,9 +58,24 @@ TEST(BranchesBrowser, LastMatchingFlagGivesTheKindAndOnlyAModemOpensTheWebPage)
 
 TEST(BranchesBrowser, LocalFileLiesInTheProgramsFolder)
 {
-    EXPECT_EQ(Txml_form::localPagePath("/Vmr_tk5"), "/news/data.xml");
-    EXPECT_EQ(Txml_form::localPagePath("/opt/vmr/Vmr_tk5"), "/opt/vmr/news/data.xml");
-    EXPECT_EQ(Txml_form::localPagePath("/opt/Торвенк 5/Vmr_tk5"), "/opt/Торвенк 5/news/data.xml");
+    const struct {
+        QByteArray program;
+        QByteArray address;
+    } cases[] = {
+        {"/Vmr_tk5", "file:///news/data.xml"},
+        {"/opt/vmr/Vmr_tk5", "file:///opt/vmr/news/data.xml"},
+        {"/opt/Торвенк 5/Vmr_tk5", "file:///opt/%D0%A2%D0%BE%D1%80%D0%B2%D0%B5%D0%BD%D0%BA%205/news/data.xml"},
+        // A folder whose name is not UTF-8 is named by its own bytes.
+        {"/opt/vmr\xff/Vmr_tk5", "file:///opt/vmr%FF/news/data.xml"},
+        {"Vmr_tk5", "file:///news/data.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.constData());
+        const QUrl address = Txml_form::localPageAddress(c.program);
+        EXPECT_EQ(address.toEncoded(), c.address);
+        EXPECT_TRUE(address.isLocalFile());
+    }
+    EXPECT_EQ(Txml_form::localPageAddress("/opt/Торвенк 5/Vmr_tk5").toLocalFile(), "/opt/Торвенк 5/news/data.xml");
 
     fakes().program = QStringLiteral("/Vmr_tk5");
     EXPECT_EQ(Txml_form::branchesAddress().toLocalFile(), "/news/data.xml");
