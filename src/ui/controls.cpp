@@ -22,6 +22,21 @@ bool isAltCommand(const QKeyEvent* event)
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// A radio group's button: Alt with Space chooses nothing, as on a button.
+class GroupButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (isAltCommand(event))
+            event->ignore();
+        else
+            QRadioButton::keyPressEvent(event);
+    }
+};
+
 // The size list's field: keys reach it through the list and directly.
 class ListEdit : public QLineEdit {
 public:
@@ -340,7 +355,7 @@ void TRadioGroup::setItems(const QStringList& items)
     const QList<QRadioButton*> old = m_buttons;
     m_buttons.clear();
     for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], this);
+        auto* b = new GroupButton(items[i], this);
         b->setObjectName(objectName() + QStringLiteral("_item%1").arg(i));
         connect(b, &QRadioButton::clicked, this, [this, i] { userChose(i); });
         // New buttons take the old ones' place in the tab order.
@@ -436,7 +451,7 @@ void TButton::keyPressEvent(QKeyEvent* event)
     // no further, so a dialog's default button is not pressed as well.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Alt with Space presses nothing, as Alt with a character types nothing.
-    if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier)) {
+    if (isAltCommand(event)) {
         event->ignore();
         return;
     }
@@ -454,6 +469,15 @@ TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
 }
 
 void TCheckBox::setCheckedSilently(bool checked) { setChecked(checked); }
+
+void TCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    // Alt with Space checks nothing, as on a button.
+    if (isAltCommand(event))
+        event->ignore();
+    else
+        QCheckBox::keyPressEvent(event);
+}
 
 // ---- TMemo ----------------------------------------------------------------
 

@@ -194,6 +194,9 @@ public:
     void setCheckedSilently(bool checked);
     Handler OnClick;
     int tag = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A multi-line, wrapping text.

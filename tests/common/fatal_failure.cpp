@@ -3,6 +3,8 @@
 #include "ui/dispatch.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 #include <cstring>
 #include <dlfcn.h>
@@ -54,6 +56,29 @@ class FatalFailureEndsTheTest : public ::testing::EmptyTestEventListener {
 void endTestOnFatalFailure()
 {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FatalFailureEndsTheTest);
+}
+
+ChildRun runThisTestProgram(const QString& filter, int ms)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_OUTPUT", "GTEST_FILTER", "GTEST_SHUFFLE", "GTEST_REPEAT"})
+        environment.remove(QString::fromLatin1(name));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_color=no"),
+               QStringLiteral("--gtest_filter=") + filter});
+    ChildRun result;
+    result.finished = run.waitForFinished(ms);
+    if (!result.finished) {
+        run.kill();
+        run.waitForFinished();
+    }
+    result.normalExit = run.exitStatus() == QProcess::NormalExit;
+    result.exitCode = run.exitCode();
+    result.output = QString::fromUtf8(run.readAll());
+    return result;
 }
 
 }  // namespace testing_support

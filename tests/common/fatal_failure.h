@@ -1,11 +1,24 @@
 #pragma once
 // Fatal assertions (ASSERT_*, FAIL) in a helper that end the whole test, for
 // every test program's main.
+#include <QString>
 
 namespace testing_support {
 
 // Adds the listener that turns a helper's fatal failure into the end of its
 // test. Called once by a test main, after its QApplication is made.
 void endTestOnFatalFailure();
+
+// What a child run of this test program printed (output and errors merged)
+// and how it ended.
+struct ChildRun {
+    bool finished = false;
+    bool normalExit = false;
+    int exitCode = -1;
+    QString output;
+};
+// Runs this test program again on the tests `filter` names, disabled ones
+// included, without the caller's GoogleTest settings; waits at most `ms`.
+ChildRun runThisTestProgram(const QString& filter, int ms);
 
 }  // namespace testing_support

@@ -2,9 +2,9 @@
 // whose body throws is reported as failed while the run goes on to the next
 // test and the summary. The disabled tests run only in a child run of this
 // test program, started by the last test.
-#include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "common/fatal_failure.h"
+
+#include <QString>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -51,20 +51,13 @@ TEST(TestRun, AFailingTestIsReportedAndTheRunGoesOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
-        QProcess run;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : { "GTEST_OUTPUT", "GTEST_FILTER", "GTEST_SHUFFLE", "GTEST_REPEAT" })
-            environment.remove(QString::fromLatin1(name));
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_color=no"),
-                QStringLiteral("--gtest_filter=TestRunPair.%1:TestRunPair.DISABLED_Follows").arg(c.first) });
-        ASSERT_TRUE(run.waitForFinished(120000));
-        const QString output = QString::fromUtf8(run.readAll());
+        const testing_support::ChildRun run = testing_support::runThisTestProgram(
+            QStringLiteral("TestRunPair.%1:TestRunPair.DISABLED_Follows").arg(c.first), 120000);
+        ASSERT_TRUE(run.finished);
+        const QString& output = run.output;
         SCOPED_TRACE(output.toStdString());
-        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(run.exitCode(), 1);
+        EXPECT_TRUE(run.normalExit);
+        EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(output.contains(QString::fromUtf8(c.failure)));
         EXPECT_FALSE(output.contains(QStringLiteral("went on after the helper")));
         EXPECT_TRUE(output.contains(QStringLiteral("[  FAILED  ] TestRunPair.%1 (").arg(c.first)));

@@ -385,6 +385,33 @@ TEST(Button, ReturnAndEnterPressTheFocusedButtonOnce)
     }
 }
 
+// Alt+Space neither checks a check box nor chooses a radio group's item;
+// Space alone does.
+TEST(Button, AltSpaceChecksAndChoosesNothing)
+{
+    QWidget window;
+    auto* box = new ui::TCheckBox(&window);
+    auto* group = new ui::TRadioGroup(&window);
+    group->setGeometry(0, 40, 200, 100);
+    group->setItems({"Массу по длине", "Длину по массе"});
+    int boxClicks = 0, groupClicks = 0;
+    box->OnClick = [&] { ++boxClicks; };
+    group->OnClick = [&] { ++groupClicks; };
+    ASSERT_TRUE(testing_support::activate(&window));
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers()}) {
+        const bool alt = modifiers != Qt::NoModifier;
+        SCOPED_TRACE(alt);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space, modifiers);
+        EXPECT_EQ(box->checked(), !alt);
+        EXPECT_EQ(boxClicks, alt ? 0 : 1);
+        group->button(0)->setFocus();
+        QTest::keyClick(group->button(0), Qt::Key_Space, modifiers);
+        EXPECT_EQ(group->itemIndex(), alt ? -1 : 0);
+        EXPECT_EQ(groupClicks, alt ? 0 : 1);
+    }
+}
+
 TEST(RadioGroup, UserChoiceRunsOnClickCodeChoiceDoesNot)
 {
     QWidget window;
