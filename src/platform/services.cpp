@@ -197,18 +197,16 @@ QByteArray smallFile(const QByteArray& path)
 
 }  // namespace
 
-QString homeFolderFrom(const QByteArray& variable)
-{
-    // Bytes that are not UTF-8 would be read as another folder's name.
-    const QString home = QFile::decodeName(variable);
-    if (!variable.startsWith('/') || !isExactText(variable) || !QFileInfo(home).isDir())
-        return QString();
-    return QDir::cleanPath(home);
-}
-
 QString xdgFolderFrom(const QByteArray& variable)
 {
+    // Bytes that are not UTF-8 would be read as another folder's name.
     return variable.startsWith('/') && isExactText(variable) ? QFile::decodeName(variable) : QString();
+}
+
+QString homeFolderFrom(const QByteArray& variable)
+{
+    const QString home = xdgFolderFrom(variable);
+    return !home.isEmpty() && QFileInfo(home).isDir() ? QDir::cleanPath(home) : QString();
 }
 
 QString RealServices::shellFolder(ShellFolder folder)
@@ -267,12 +265,9 @@ std::unique_ptr<TrayWatch> RealServices::watchSystemTray() { return watchDesktop
 
 QDateTime RealServices::now() { return QDateTime::currentDateTime(); }
 
-QString RealServices::programPath()
-{
-    // Qt names no program in a folder whose name is not UTF-8.
-    const QByteArray file = platform::programFile();
-    return file.isEmpty() ? QCoreApplication::applicationFilePath() : QFile::decodeName(file);
-}
+// Qt names no program in a folder whose name is not UTF-8: the system's own
+// name for it, with Qt's as a fallback.
+QString RealServices::programPath() { return QFile::decodeName(programFile()); }
 
 QByteArray RealServices::programFile()
 {

@@ -2,7 +2,6 @@
 
 #include "ui/errors.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <utility>
@@ -111,11 +110,6 @@ std::unique_ptr<platform::TrayWatch> FakeServices::watchSystemTray()
     auto watch = std::make_unique<platform::TrayWatch>();
     m_trayWatches.removeAll(nullptr);
     m_trayWatches.append(watch.get());
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        platform::TrayWatch* desktop = platform::watchDesktopTray().release();
-        desktop->setParent(watch.get());
-        QObject::connect(desktop, &platform::TrayWatch::gone, watch.get(), &platform::TrayWatch::gone);
-    }
     return watch;
 }
 

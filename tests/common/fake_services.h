@@ -72,8 +72,7 @@ public:
     }
     // The tray panel quits: no tray from now, and every live watch says so.
     void takeTrayAway();
-    // A watch that takeTrayAway() ends; on a real display (the desktop
-    // suite) it follows that desktop's tray as well.
+    // A watch that takeTrayAway() ends.
     std::unique_ptr<platform::TrayWatch> watchSystemTray() override;
     QDateTime now() override { return clock; }
     QString programPath() override { return program; }

@@ -20,6 +20,7 @@ namespace {
 class DesktopServices : public FakeServices {
 public:
     bool systemTrayAvailable() override { return QSystemTrayIcon::isSystemTrayAvailable(); }
+    std::unique_ptr<platform::TrayWatch> watchSystemTray() override { return platform::watchDesktopTray(); }
 };
 
 }  // namespace
