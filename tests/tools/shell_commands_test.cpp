@@ -333,7 +333,7 @@ TEST(Shortcuts, RefusedProgramWritesAndMakesNothing)
                 *command.folder = folder;
                 command.run(nullptr);
                 EXPECT_EQ(fakes().errorTexts(),
-                    QStringList { QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": %3")
+                    QStringList { QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": %3.")
                                       .arg(command.entry, folder, program.reason) });
             }
         }
@@ -387,7 +387,7 @@ TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
             {plainFile,
              QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2): на месте папки файл.")
                  .arg(command.title, plainFile)},
-            {blocked, QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": на месте файла папка")
+            {blocked, QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": на месте файла папка.")
                           .arg(command.entry, blocked)},
         };
         for (const Case& c : cases) {
@@ -663,7 +663,7 @@ TEST(Shortcuts, EntryNotWrittenLeavesNoFolderMadeForIt)
     g_fileSyncError = 0;
     EXPECT_EQ(fakes().errorTexts(),
         QStringList { QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": ошибка "
-                                     "ввода-вывода")
+                                     "ввода-вывода.")
                           .arg(menu) });
     EXPECT_EQ(everythingUnder(home.path()), QStringList { home.filePath(".local") });
 }
@@ -719,9 +719,9 @@ TEST(Shortcuts, ProgramPathThatIsNotUtf8IsRefused)
     tools::createMenuShortcut(nullptr);
     const QString reason = QStringLiteral("путь к программе не записывается в UTF-8");
     EXPECT_EQ(services.errorTexts(),
-        (QStringList { QStringLiteral("Не удалось записать ярлык \"Vmr_tk.desktop\" в папку \"%1\": %2")
+        (QStringList { QStringLiteral("Не удалось записать ярлык \"Vmr_tk.desktop\" в папку \"%1\": %2.")
                            .arg(services.desktopFolder, reason),
-            QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": %2")
+            QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": %2.")
                 .arg(services.startMenuFolder, reason) }));
     EXPECT_EQ(everythingUnder(temp.path()), before);
 }
