@@ -1,12 +1,14 @@
 #include "platform/system_error.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace platform {
 
 QString systemErrorText(int error)
 {
+    // Linux names some errors twice (EAGAIN and EWOULDBLOCK, ENOTSUP and
+    // EOPNOTSUPP, EDEADLK and EDEADLOCK): the second name is listed only
+    // where it is a number of its own.
     switch (error) {
     case ENOENT:
         return QStringLiteral("файл или папка не найдены");
@@ -17,12 +19,18 @@ QString systemErrorText(int error)
         return QStringLiteral("на месте файла папка");
     case ENOTDIR:
         return QStringLiteral("на месте папки файл");
+    case ENXIO:
+        return QStringLiteral("на месте файла сокет или отсутствующее устройство");
+    case ENODEV:
+        return QStringLiteral("устройство не найдено или не поддерживает эту операцию");
     case ENOSPC:
         return QStringLiteral("на диске нет места");
     case EDQUOT:
         return QStringLiteral("превышена квота на диске");
     case EEXIST:
         return QStringLiteral("файл с таким именем уже есть");
+    case ENOTEMPTY:
+        return QStringLiteral("папка не пуста");
     case EROFS:
         return QStringLiteral("диск доступен только для чтения");
     case ELOOP:
@@ -31,13 +39,86 @@ QString systemErrorText(int error)
         return QStringLiteral("слишком длинное имя");
     case EIO:
         return QStringLiteral("ошибка ввода-вывода");
+    case EBUSY:
+        return QStringLiteral("файл или папка заняты");
+    case ETXTBSY:
+        return QStringLiteral("файл выполняется как программа или открыт для записи");
+    case EFBIG:
+        return QStringLiteral("файл слишком велик");
+    case EOVERFLOW:
+        return QStringLiteral("размер файла или место в нём слишком велики");
+    case EMLINK:
+        return QStringLiteral("слишком много ссылок на файл или вложенных папок");
+    case EXDEV:
+        return QStringLiteral("перенос на другой диск невозможен");
+    case EMFILE:
+        return QStringLiteral("программа открыла слишком много файлов");
+    case ENFILE:
+        return QStringLiteral("в системе открыто слишком много файлов");
+    case ENOMEM:
+        return QStringLiteral("не хватает памяти");
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+        return QStringLiteral("ресурс временно недоступен");
+    case EINTR:
+        return QStringLiteral("операция прервана");
+    case EINVAL:
+        return QStringLiteral("недопустимый аргумент");
+    case EFAULT:
+        return QStringLiteral("неверный адрес в памяти");
+    case EBADF:
+        return QStringLiteral("неверный дескриптор файла");
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+        return QStringLiteral("операция не поддерживается");
+    case ENOSYS:
+        return QStringLiteral("функция не поддерживается системой");
+    case ESPIPE:
+        return QStringLiteral("в канале или сокете нельзя перейти к другому месту");
+    case EPIPE:
+        return QStringLiteral("канал закрыт с другой стороны");
+    case ENOEXEC:
+        return QStringLiteral("неверный формат исполняемого файла");
+    case EDESTADDRREQ:
+        return QStringLiteral("у сокета нет адреса получателя");
+    case EMSGSIZE:
+        return QStringLiteral("слишком длинное сообщение");
+    case ESTALE:
+        return QStringLiteral("файл на сетевом диске больше недоступен");
+    case ENOTCONN:
+        return QStringLiteral("нет связи с файловой системой");
+    case ETIMEDOUT:
+        return QStringLiteral("время ожидания истекло");
+    case ENOLCK:
+        return QStringLiteral("нет свободных блокировок файлов");
+    case EDEADLK:
+#if defined(EDEADLOCK) && EDEADLOCK != EDEADLK
+    case EDEADLOCK:
+#endif
+        return QStringLiteral("блокировка файла привела бы к взаимной блокировке");
+#ifdef EUCLEAN
+    case EUCLEAN:
+        return QStringLiteral("файловая система повреждена");
+#endif
+    case EBADMSG:
+        return QStringLiteral("данные на диске повреждены");
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+        return QStringLiteral("в устройстве нет носителя");
+#endif
+#ifdef ENOKEY
+    case ENOKEY:
+        return QStringLiteral("нет ключа к зашифрованной папке");
+#endif
     default:
         break;
     }
-    char buffer[256] = {};
-    // The GNU strerror_r returns its text, which may not be the buffer.
-    const char* text = ::strerror_r(error, buffer, sizeof buffer);
-    return QString::fromLocal8Bit(text ? text : buffer);
+    // The system's text would be in the system's language.
+    return QStringLiteral("системная ошибка %1").arg(error);
 }
 
 QString systemErrorSentence(int error)

@@ -237,11 +237,12 @@ QString replaceFile(const QString& path, const QByteArray& data)
     return QString();
 }
 
-// Reports that the entry `linkPath` was not written, and why.
+// Reports that the entry `linkPath` was not written, and why: the reason, a
+// short text without a full stop, ends the sentence.
 void reportLinkFailure(const QString& linkPath, const QString& reason)
 {
     reportFailure(
-        QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": %3")
+        QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": %3.")
             .arg(QFileInfo(linkPath).fileName(), QDir::toNativeSeparators(QFileInfo(linkPath).absolutePath()), reason));
 }
 

@@ -6,6 +6,7 @@
 #include "tools/shell_commands.h"
 #include "ui/dispatch.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,13 +17,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <memory>
 #include <optional>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -333,7 +338,7 @@ TEST(Shortcuts, RefusedProgramWritesAndMakesNothing)
                 *command.folder = folder;
                 command.run(nullptr);
                 EXPECT_EQ(fakes().errorTexts(),
-                    QStringList { QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": %3")
+                    QStringList { QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": %3.")
                                       .arg(command.entry, folder, program.reason) });
             }
         }
@@ -387,7 +392,7 @@ TEST(Shortcuts, NoFolderOrAnUnwritableOneIsReported)
             {plainFile,
              QStringLiteral("Ярлык не создан: не удалось создать папку \"%1\" (%2): на месте папки файл.")
                  .arg(command.title, plainFile)},
-            {blocked, QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": на месте файла папка")
+            {blocked, QStringLiteral("Не удалось записать ярлык \"%1\" в папку \"%2\": на месте файла папка.")
                           .arg(command.entry, blocked)},
         };
         for (const Case& c : cases) {
@@ -663,7 +668,7 @@ TEST(Shortcuts, EntryNotWrittenLeavesNoFolderMadeForIt)
     g_fileSyncError = 0;
     EXPECT_EQ(fakes().errorTexts(),
         QStringList { QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": ошибка "
-                                     "ввода-вывода")
+                                     "ввода-вывода.")
                           .arg(menu) });
     EXPECT_EQ(everythingUnder(home.path()), QStringList { home.filePath(".local") });
 }
@@ -719,9 +724,9 @@ TEST(Shortcuts, ProgramPathThatIsNotUtf8IsRefused)
     tools::createMenuShortcut(nullptr);
     const QString reason = QStringLiteral("путь к программе не записывается в UTF-8");
     EXPECT_EQ(services.errorTexts(),
-        (QStringList { QStringLiteral("Не удалось записать ярлык \"Vmr_tk.desktop\" в папку \"%1\": %2")
+        (QStringList { QStringLiteral("Не удалось записать ярлык \"Vmr_tk.desktop\" в папку \"%1\": %2.")
                            .arg(services.desktopFolder, reason),
-            QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": %2")
+            QStringLiteral("Не удалось записать ярлык \"ВМР-Торвенк 5.desktop\" в папку \"%1\": %2.")
                 .arg(services.startMenuFolder, reason) }));
     EXPECT_EQ(everythingUnder(temp.path()), before);
 }
@@ -772,6 +777,33 @@ TEST(Shortcuts, EntriesNameTheProgramsIconBesideIt)
     for (const QString& entry : entries)
         EXPECT_EQ(readAll(entry), entryFor(execFor(program))) << entry.toStdString();
 }
+
+namespace {
+
+// The desktop folder the real services name, asked for on a thread of its
+// own and waited for at most `ms`; none when it takes longer. A reader then
+// left waiting on the pipe `fifo` is released by opening the pipe for
+// writing, so that the thread ends.
+std::optional<QString> realDesktopWithin(int ms, const QByteArray& fifo)
+{
+    auto promise = std::make_shared<std::promise<QString>>();
+    std::future<QString> answer = promise->get_future();
+    std::thread([promise] {
+        platform::RealServices real;
+        promise->set_value(real.shellFolder(platform::ShellFolder::Desktop));
+    }).detach();
+    if (answer.wait_for(std::chrono::milliseconds(ms)) == std::future_status::ready)
+        return answer.get();
+    const QDeadlineTimer limit(ms);
+    while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready && !limit.hasExpired()) {
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 // The shell folders as the XDG rules name them: a base folder variable that
 // is relative or not UTF-8 is taken as unset, and so is a desktop line of the
@@ -844,6 +876,7 @@ TEST(ShellFolders, XdgValuesThatNameNoFolderExactlyAreUnset)
         { "under the home", std::nullopt, "# made by hand\nXDG_DESKTOP_DIR=\"$HOME/Рабочий стол\"\n",
             home + "/Рабочий стол" },
         { "the home itself", std::nullopt, "XDG_DESKTOP_DIR=\"$HOME\"\n", home },
+        { "a name that only begins like the home", std::nullopt, "XDG_DESKTOP_DIR=\"$HOMEdesk\"\n", desktopDefault },
         { "absolute, quoted", std::nullopt, "XDG_DESKTOP_DIR=\"/srv/a \\\"b\\\" \\$c\"\n",
             QStringLiteral("/srv/a \"b\" $c") },
         { "the last line counts", std::nullopt, "XDG_DESKTOP_DIR=\"/one\"\nXDG_DESKTOP_DIR=\"/two\"\n",
@@ -863,6 +896,16 @@ TEST(ShellFolders, XdgValuesThatNameNoFolderExactlyAreUnset)
         }
         EXPECT_EQ(real.shellFolder(platform::ShellFolder::Desktop), c.desktop);
     }
+
+    // A user folders file that is a link to a pipe is not waited on: the
+    // desktop is the default at once.
+    qunsetenv("XDG_CONFIG_HOME");
+    const QByteArray fifo = QFile::encodeName(temp.filePath("pipe"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QFile::remove(home + "/.config/user-dirs.dirs");
+    ASSERT_TRUE(QFile::link(temp.filePath("pipe"), home + "/.config/user-dirs.dirs"));
+    EXPECT_EQ(realDesktopWithin(3000, fifo), std::optional(desktopDefault))
+        << "a user folders file that is a link to a pipe was waited on";
 
     // Without a usable home, the default folders are unknown.
     qputenv("HOME", "home");
