@@ -2,6 +2,7 @@
 
 #include "platform/modules.h"
 #include "platform/program_file.h"
+#include "platform/wrapped_text.h"
 #include "ui/errors.h"
 
 #include <QCoreApplication>
@@ -123,6 +124,8 @@ int RealServices::messageBox(const MessageBoxRequest& request)
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     EscapeDismisses escape;
     box.installEventFilter(&escape);
+    // A long folder or file name wraps instead of running off the box.
+    wrapMessageBoxText(box);
     box.exec();
     return pressed;
 }

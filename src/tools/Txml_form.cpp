@@ -3,6 +3,7 @@
 #include "platform/addresses.h"
 #include "platform/modules.h"
 #include "platform/services.h"
+#include "platform/wrapped_text.h"
 #include "tools/browser_plugin/browser_api.h"
 #include "ui/controls.h"
 #include "ui/windows.h"
@@ -140,7 +141,9 @@ bool Txml_form::ensureBrowser()
         m_failure->setWordWrap(true);
         m_failure->setAlignment(Qt::AlignCenter);
         m_failure->setGeometry(0, 0, width(), height());
-        m_failure->setText(QStringLiteral("Не удалось загрузить встроенный браузер ") + error);
+        // The library's path may hold a folder name too long for a line.
+        platform::showWrapped(*m_failure, QStringLiteral("Не удалось загрузить встроенный браузер ") + error,
+                              m_failure->contentsRect().width());
         m_failure->show();
         return false;
     }

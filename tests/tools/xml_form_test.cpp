@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using testing_support::fakes;
@@ -105,6 +106,38 @@ TEST(BranchesBrowser, EachShowingDecidesAnewAndAMissingBrowserIsReported)
     form.show();
     EXPECT_EQ(form.lastAddress(), QUrl::fromLocalFile(QStringLiteral("/opt/vmr/news/data.xml")));
     EXPECT_TRUE(fakes().boxes.isEmpty());
+    form.hide();
+}
+
+// A library in a folder with a name too long for a line: the note wraps it
+// inside the window and names the whole path.
+TEST(BranchesBrowser, ALongFolderNameInTheNoteWrapsInsideTheWindow)
+{
+    Txml_form form;
+    const QString folder = QStringLiteral("/nonexistent/") + QString(300, QChar(0x0434));
+    form.setBrowserLibraryPath(folder + QStringLiteral("/vmr_browser"));
+    form.show();
+    const QLabel* note = form.failureLabel();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text().remove(QChar(0x200B)),
+              QStringLiteral("Не удалось загрузить встроенный браузер (%1/libvmr_browser.so):\n"
+                             "Файл или папка не найдены.")
+                  .arg(folder));
+    const int width = note->contentsRect().width();
+    EXPECT_LE(note->width(), form.width());
+    for (const QString& paragraph : note->text().split(u'\n')) {
+        QTextLayout layout(paragraph, note->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            EXPECT_LE(line.naturalTextWidth(), width);
+        }
+        layout.endLayout();
+    }
+    EXPECT_LE(note->heightForWidth(width), note->height());
     form.hide();
 }
 

@@ -1,0 +1,245 @@
+#include "platform/wrapped_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QMimeData>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// A break opportunity that shows nothing.
+constexpr QChar kBreak(0x200B);
+
+const QString kOriginalOnCopy = QStringLiteral("vmr_original_on_copy");
+
+// Builds a WrappedText from pieces of its original.
+class Builder {
+public:
+    Builder(const QString& text, const QFontMetrics& metrics, int width)
+        : m_metrics(metrics), m_width(width)
+    {
+        m_out.original = text;
+    }
+
+    bool fits(qsizetype from, qsizetype to) const
+    {
+        return m_metrics.horizontalAdvance(m_out.original.mid(from, to - from)) <= m_width;
+    }
+
+    // Original characters, a CR LF as the one line break the label makes of
+    // it, so that each shown character is one place in the label's text.
+    void keep(qsizetype from, qsizetype to)
+    {
+        const QString& text = m_out.original;
+        for (qsizetype i = from; i < to; ++i) {
+            m_out.origins << i;
+            if (text[i] == u'\r' && i + 1 < to && text[i + 1] == u'\n')
+                ++i;
+            m_out.shown += text[i];
+        }
+    }
+
+    void addBreak(qsizetype before)
+    {
+        m_out.origins << before;
+        m_out.shown += kBreak;
+    }
+
+    // A run too wide for a line: breaks after its slashes, and between the
+    // characters of a piece still too wide.
+    void wrapRun(qsizetype from, qsizetype to)
+    {
+        qsizetype piece = from;
+        for (qsizetype i = from; i + 1 < to; ++i) {
+            if (m_out.original[i] == u'/') {
+                wrapPiece(piece, i + 1);
+                addBreak(i + 1);
+                piece = i + 1;
+            }
+        }
+        wrapPiece(piece, to);
+    }
+
+    void wrapPiece(qsizetype from, qsizetype to)
+    {
+        if (fits(from, to)) {
+            keep(from, to);
+            return;
+        }
+        // Between whole characters: a letter keeps its accents.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, m_out.original.mid(from, to - from));
+        qsizetype at = 0;
+        for (qsizetype next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
+            if (at > 0)
+                addBreak(from + at);
+            keep(from + at, from + next);
+            at = next;
+        }
+    }
+
+    WrappedText finish()
+    {
+        m_out.origins << m_out.original.size();
+        return std::move(m_out);
+    }
+
+private:
+    const QFontMetrics& m_metrics;
+    const int m_width;
+    WrappedText m_out;
+};
+
+// The plain text Qt copies from a label's text: line breaks as LF, no-break
+// spaces as spaces.
+QString asCopied(QString text)
+{
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case u'\r':
+        case 0x2028:
+        case 0x2029:
+        case 0xfdd0:
+        case 0xfdd1:
+            c = u'\n';
+            break;
+        case 0xa0:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// Puts what the user copies from a wrapped label (Ctrl+C, the label's menu,
+// the mouse selection) back in the original text, without the added breaks.
+class OriginalOnCopy : public QObject {
+public:
+    OriginalOnCopy(QLabel& label, WrappedText text)
+        : QObject(&label), m_label(label), m_text(std::move(text))
+    {
+        setObjectName(kOriginalOnCopy);
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, &OriginalOnCopy::restore);
+    }
+
+private:
+    void restore(QClipboard::Mode mode)
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        // Only data made in this program is read: another program's text
+        // would be fetched from it, waiting on it. The platform's stand-in
+        // for that is a class of its own.
+        const QMimeData* data = clipboard->mimeData(mode);
+        if (!data || data->metaObject() != &QMimeData::staticMetaObject || !m_label.hasSelectedText())
+            return;
+        const qsizetype from = m_label.selectionStart();
+        const qsizetype length = m_label.selectedText().size();
+        if (from < 0 || from + length > m_text.shown.size())
+            return;
+        const QString copied = clipboard->text(mode);
+        if (copied != asCopied(m_text.shown.mid(from, length)))
+            return;
+        const QString original = m_text.originalOf(from, length);
+        if (original != copied)
+            clipboard->setText(original, mode);
+    }
+
+    QLabel& m_label;
+    const WrappedText m_text;
+};
+
+// The width a window's frame adds: that of the box's owner where it is
+// shown, and at least a border of a few pixels each side.
+int frameWidth(const QWidget& box)
+{
+    const QWidget* owner = box.parentWidget() ? box.parentWidget()->window() : QApplication::activeWindow();
+    int width = 16;
+    if (owner && owner->isVisible())
+        width = std::max(width, owner->frameGeometry().width() - owner->width());
+    return width;
+}
+
+}  // namespace
+
+QString WrappedText::originalOf(qsizetype from, qsizetype length) const
+{
+    from = std::clamp<qsizetype>(from, 0, shown.size());
+    length = std::clamp<qsizetype>(length, 0, shown.size() - from);
+    if (origins.size() != shown.size() + 1)
+        return shown.mid(from, length);
+    const qsizetype begin = origins[from];
+    return original.mid(begin, origins[from + length] - begin);
+}
+
+WrappedText wrapLongRuns(const QString& text, const QFontMetrics& metrics, int width)
+{
+    Builder builder(text, metrics, std::max(width, 1));
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    bool wrapped = false;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = lines.toNextBoundary();
+        if (end <= start)
+            end = text.size();
+        qsizetype runEnd = end;
+        while (runEnd > start && text[runEnd - 1].isSpace())
+            --runEnd;
+        if (builder.fits(start, runEnd)) {
+            builder.keep(start, end);
+        } else {
+            builder.wrapRun(start, runEnd);
+            builder.keep(runEnd, end);
+            wrapped = true;
+        }
+        start = end;
+    }
+    if (wrapped)
+        return builder.finish();
+    WrappedText same{text, text, {}};
+    same.origins.reserve(text.size() + 1);
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        same.origins << i;
+    return same;
+}
+
+void showWrapped(QLabel& label, const QString& text, int width)
+{
+    delete label.findChild<QObject*>(kOriginalOnCopy, Qt::FindDirectChildrenOnly);
+    WrappedText wrapped = wrapLongRuns(text, label.fontMetrics(), width);
+    label.setText(wrapped.shown);
+    if (wrapped.changed())
+        new OriginalOnCopy(label, std::move(wrapped));
+}
+
+void wrapMessageBoxText(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QScreen* screen = box.screen();
+    QLayout* layout = box.layout();
+    if (!label || !screen || !layout)
+        return;
+    box.ensurePolished();
+    const int screenWidth = screen->availableGeometry().width();
+    // What the box takes beside its label (margins, icon, spacing), measured
+    // with the label as wide as the screen, wider than any row of buttons.
+    const int minimum = label->minimumWidth();
+    label->setMinimumWidth(screenWidth);
+    layout->invalidate();
+    const int beside = layout->totalMinimumSize().width() - screenWidth;
+    label->setMinimumWidth(minimum);
+    layout->invalidate();
+    const QMargins margins = label->contentsMargins();
+    const int besideText = margins.left() + margins.right() + 2 * label->margin() + std::max(label->indent(), 0);
+    showWrapped(*label, box.text(), screenWidth - frameWidth(box) - beside - besideText);
+}
+
+}  // namespace platform

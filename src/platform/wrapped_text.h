@@ -1,0 +1,40 @@
+#pragma once
+// Text that keeps every line inside its label: a run of characters with no
+// break opportunity (a long folder or file name) gets invisible ones.
+#include <QList>
+#include <QString>
+
+class QFontMetrics;
+class QLabel;
+class QMessageBox;
+
+namespace platform {
+
+// `shown` is `original` with zero-width spaces added where a run is wider
+// than the label can be: after each '/' of such a run first, then between
+// the characters of a piece still too wide. Text without such a run is
+// shown as it is.
+struct WrappedText {
+    QString original;
+    QString shown;
+    // Where each character of `shown`, and its end, begins in `original`; an
+    // added space begins where the character after it does.
+    QList<qsizetype> origins;
+
+    bool changed() const { return shown != original; }
+    // The characters of `original` that shown.mid(from, length) shows.
+    QString originalOf(qsizetype from, qsizetype length) const;
+};
+
+// `text` for a label whose lines are `width` pixels wide in `metrics`.
+WrappedText wrapLongRuns(const QString& text, const QFontMetrics& metrics, int width);
+
+// Shows `text` in the plain-text `label` wrapped for `width` pixels; what
+// the user copies from the label (a selection) stays the original text.
+void showWrapped(QLabel& label, const QString& text, int width);
+
+// The text of the plain-text message box `box`, not yet shown, wrapped so
+// that the box, framed, and every line of its text fit the box's screen.
+void wrapMessageBoxText(QMessageBox& box);
+
+}  // namespace platform
