@@ -432,13 +432,16 @@ TEST(ProgramTitle, FromTheProgramsNameInAFolderNotUtf8)
     pid_t child = 0;
     ASSERT_EQ(::posix_spawn(&child, copy.constData(), &actions, nullptr, const_cast<char* const*>(argv), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
+    // The run takes well under a second; one still running after 20 s is
+    // stopped, and fails.
     int status = 0;
     QElapsedTimer clock;
     clock.start();
     while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (clock.hasExpired(120000)) {
+        if (clock.hasExpired(20000)) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "stopped after 20 s";
             break;
         }
         QThread::msleep(10);

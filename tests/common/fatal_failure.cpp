@@ -72,8 +72,9 @@ ChildRun runThisTestProgram(const QString& filter, int ms)
     ChildRun result;
     result.finished = run.waitForFinished(ms);
     if (!result.finished) {
+        // Killed, it ends at once.
         run.kill();
-        run.waitForFinished();
+        run.waitForFinished(5000);
     }
     result.normalExit = run.exitStatus() == QProcess::NormalExit;
     result.exitCode = run.exitCode();

@@ -18,7 +18,8 @@ struct ChildRun {
     QString output;
 };
 // Runs this test program again on the tests `filter` names, disabled ones
-// included, without the caller's GoogleTest settings; waits at most `ms`.
+// included, without the caller's GoogleTest settings; waits at most `ms`,
+// then kills the run (`finished` false).
 ChildRun runThisTestProgram(const QString& filter, int ms);
 
 }  // namespace testing_support

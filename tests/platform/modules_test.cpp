@@ -8,14 +8,17 @@
 #include "tools/Txml_form.h"
 #include "ui/controls.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cerrno>
@@ -30,9 +33,13 @@
 #include <map>
 #include <utility>
 #include <random>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -108,11 +115,33 @@ int pdfPages(const QString& path)
     return int(data.count("/Type /Page\n") + data.count("/Type /Page ") + data.count("/Type /Page/"));
 }
 
+// Fails the test and closes any window that opens modally while it lives
+// (a print dialog, where a printing module loaded that should not have), so
+// such a fault fails at once instead of waiting on the dialog.
+class NoModalWindow {
+public:
+    NoModalWindow()
+    {
+        QObject::connect(&m_watch, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a modal window opened: " << modal->metaObject()->className() << " \""
+                              << modal->windowTitle().toStdString() << '"';
+                modal->close();
+            }
+        });
+        m_watch.start(20);
+    }
+
+private:
+    QTimer m_watch;
+};
+
 // Presses "Печать" in a preview holding one line, where the module folder
 // holds no working printing module: one stop box, nothing printed, the memo
 // as it was. Returns the box's text.
 QString printFailure(ModuleServices& services)
 {
+    const NoModalWindow noDialog;
     TForm2 preview;
     preview.Memo1->setPlainText(QStringLiteral("Итоги расчета:"));
     preview.show();
@@ -280,12 +309,17 @@ QByteArray patched(QByteArray bytes, size_t offset, T value)
 // Starts the probe `probe` (vmr_module_probe, the one built or a copy) in
 // `current`, with the modules of `modules` (empty: its own folder) and the
 // file `replacement` renamed onto the connection module after its read, with
-// SIGCHLD ignored where `childSignalIgnored`; what came of it goes to files in
-// `results`, its output to log.txt there. 0 where it could not start.
+// SIGCHLD ignored where `childSignalIgnored`, accepting the connection module
+// `accepted` ("SIZE:SHA256") besides the built ones; what came of it goes to
+// files in `results`, its output to log.txt there. 0 where it could not start.
 pid_t startProbe(const QByteArray& probe, const QByteArray& current, const QByteArray& modules,
-    const QByteArray& results, const QByteArray& replacement = {}, bool childSignalIgnored = false)
+    const QByteArray& results, const QByteArray& replacement = {}, bool childSignalIgnored = false,
+    const QByteArray& accepted = {})
 {
-    QList<QByteArray> arguments { probe, results };
+    QList<QByteArray> arguments { probe };
+    if (!accepted.isEmpty())
+        arguments << "--accept=" + accepted;
+    arguments << results;
     if (!modules.isEmpty())
         arguments << modules;
     if (!replacement.isEmpty())
@@ -317,15 +351,57 @@ std::string howItEnded(int status)
     return WEXITSTATUS(status) == 0 ? std::string() : "failed with status " + std::to_string(WEXITSTATUS(status));
 }
 
-std::string awaitChild(pid_t pid)
+// A probe that runs longer than this is stopped and its row fails.
+constexpr int kProbeLimitMs = 20000;
+
+// A descriptor that becomes readable when the child `pid` ends; -1 where the
+// system has none.
+int childEndDescriptor(pid_t pid)
 {
-    if (pid == 0)
-        return "not started";
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+}
+
+// Waits for the `children` (each with its end descriptor) until one ends or
+// `ms` pass; the one that ended, or 0.
+pid_t awaitAnyChild(const std::vector<std::pair<pid_t, int>>& children, int ms)
+{
+    std::vector<pollfd> ends;
+    for (const auto& [pid, fd] : children)
+        ends.push_back({ fd, POLLIN, 0 });
+    if (::poll(ends.data(), nfds_t(ends.size()), ms) > 0)
+        for (size_t i = 0; i < ends.size(); ++i)
+            if (ends[i].revents != 0)
+                return children[i].first;
+    return 0;
+}
+
+// Reaps the child `pid` that ended or was killed; how it ended.
+std::string reap(pid_t pid)
+{
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR)
             return "lost";
     return howItEnded(status);
+}
+
+// Waits for the child `pid` at most `ms`, then kills it; how it ended.
+std::string awaitChild(pid_t pid, int ms = kProbeLimitMs)
+{
+    if (pid == 0)
+        return "not started";
+    const int end = childEndDescriptor(pid);
+    if (end < 0) {
+        ::kill(pid, SIGKILL);
+        return "not watched, then " + reap(pid);
+    }
+    const bool ended = awaitAnyChild({ { pid, end } }, ms) == pid;
+    ::close(end);
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        return "stopped after " + std::to_string(ms / 1000) + " s, then " + reap(pid);
+    }
+    return reap(pid);
 }
 
 // A section of an ELF file: where it starts in the file and its length.
@@ -363,6 +439,9 @@ QByteArray renamed(QByteArray elf, const char* section, const QByteArray& from, 
 
 const QString kNotBuilt = QStringLiteral("Файл модуля не совпадает с собранным вместе с программой.");
 const QByteArray kLoadedFromMemory = "loaded from /memfd:libvmr_network.so (deleted)";
+// The in-memory copy a module runs from can be neither changed nor resized,
+// and no program the process starts inherits it.
+const std::string kGuardedCopy = "seals: write grow shrink seal; close-on-exec";
 
 }  // namespace
 
@@ -371,9 +450,11 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
     const QByteArray network = readBytes(platform::programFolder() + "/libvmr_network.so");
     const QByteArray print = readBytes(platform::programFolder() + "/libvmr_print.so");
     const QByteArray planted = readBytes(platform::programFolder() + "/planted/libvmr_network.so");
+    const QByteArray standin = readBytes(platform::programFolder() + "/standin/libvmr_network.so");
     ASSERT_GT(network.size(), 12288);
     ASSERT_FALSE(print.isEmpty());
     ASSERT_FALSE(planted.isEmpty());
+    ASSERT_FALSE(standin.isEmpty());
     Elf64_Ehdr header;
     std::memcpy(&header, network.constData(), sizeof header);
     ASSERT_EQ(header.e_phentsize, sizeof(Elf64_Phdr));
@@ -411,16 +492,29 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
     std::memset(zeroedDynamic.data() + dynamic.p_offset, 0, dynamic.p_filesz);
     constexpr Elf64_Addr kWild = 0x7ffffff00000;
 
-    // The connection module's file holds the bytes, or is a folder or a pipe;
-    // the probe started with SIGCHLD ignored, or with the file replaced by the
-    // planted module once read. Only the unchanged bytes load, from memory.
-    enum class Kind { File, Folder, Pipe, ChildSignalIgnored, ReplacedAfterRead };
+    // The stand-in module accepted as the connection module by its length and
+    // its digest with the byte `changed` flipped (none: its own digest).
+    const auto standinAccepted = [&](int changed = -1) {
+        QByteArray digest = platform::moduleDigestOf("libvmr_network.so", standin).sha256;
+        if (changed >= 0)
+            digest[changed] = char(digest[changed] ^ 0x01);
+        return QByteArray::number(standin.size()) + ':' + digest.toHex();
+    };
+    const int lastDigestByte = 31;
+
+    // The connection module's file holds the bytes, or is a folder, a pipe or
+    // a socket; the probe started with SIGCHLD ignored, or with the file
+    // replaced by the planted module once read, or accepting a stand-in. Only
+    // the unchanged bytes and the stand-in by its own digest load, from memory.
+    enum class Kind { File, Folder, Pipe, Socket, ChildSignalIgnored, ReplacedAfterRead };
     struct Case {
         std::string what;
         QByteArray bytes;
-        QString reason; // empty: loads
+        QString reason; // empty: loads; kAnyReason: refused, whatever the reason
         Kind kind = Kind::File;
+        QByteArray accepted = {}; // the probe's --accept
     };
+    const QString kAnyReason = QStringLiteral("any reason");
     std::vector<Case> cases = {
         { "unchanged", network, {} },
         { "unchanged, started with SIGCHLD ignored", network, {}, Kind::ChildSignalIgnored },
@@ -460,6 +554,12 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
             patched(network, segmentAt(0) + offsetof(Elf64_Phdr, p_flags), Elf64_Word(0)), kNotBuilt },
         { "a folder in its place", {}, QStringLiteral("Файл поврежден: на его месте папка."), Kind::Folder },
         { "a pipe in its place", {}, QStringLiteral("Файл поврежден: это не обычный файл."), Kind::Pipe },
+        { "a listening socket in its place", {}, kAnyReason, Kind::Socket },
+        { "a stand-in accepted by its own digest", standin, {}, Kind::File, standinAccepted() },
+        { "a stand-in whose recorded digest differs in the last byte", standin, kNotBuilt, Kind::File,
+            standinAccepted(lastDigestByte) },
+        { "a stand-in whose recorded digest differs in the first byte", standin, kNotBuilt, Kind::File,
+            standinAccepted(0) },
     };
     // Single bytes changed, from a fixed seed, in every part of the file.
     struct Part {
@@ -490,6 +590,12 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
     ASSERT_TRUE(root.isValid());
     const QByteArray probe = platform::programFolder() + "/vmr_module_probe", rootPath = QFile::encodeName(root.path());
     const auto rowFolder = [&](size_t row) { return rootPath + "/row" + QByteArray::number(qulonglong(row)); };
+    // Sockets listening in place of a module, closed when the test ends.
+    std::vector<int> sockets;
+    const auto closeSockets = qScopeGuard([&] {
+        for (const int fd : sockets)
+            ::close(fd);
+    });
     for (size_t row = 0; row < cases.size(); ++row) {
         const Case& c = cases[row];
         SCOPED_TRACE(c.what);
@@ -499,7 +605,16 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
             ASSERT_EQ(::mkdir(file.constData(), 0700), 0);
         else if (c.kind == Kind::Pipe)
             ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
-        else
+        else if (c.kind == Kind::Socket) {
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            ASSERT_LT(size_t(file.size()), sizeof address.sun_path);
+            std::memcpy(address.sun_path, file.constData(), size_t(file.size()));
+            sockets.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            ASSERT_GE(sockets.back(), 0);
+            ASSERT_EQ(::bind(sockets.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            ASSERT_EQ(::listen(sockets.back(), 1), 0);
+        } else
             ASSERT_TRUE(writeFile(file, c.bytes));
         if (c.kind == Kind::ReplacedAfterRead) {
             ASSERT_TRUE(writeFile(folder + "/replacement.so", planted));
@@ -509,39 +624,60 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
     // where the planted module would leave its mark.
     const size_t together = size_t(std::max(2, QThread::idealThreadCount()));
     std::vector<std::string> ends(cases.size());
-    // Rows running, with when they started; one that takes a minute is stopped.
-    std::map<pid_t, std::pair<size_t, QElapsedTimer>> running;
+    // Rows running: the row, when it started and the descriptor that tells its
+    // end. One that runs past the limit is stopped, and fails.
+    struct Running {
+        size_t row;
+        QElapsedTimer clock;
+        int end;
+    };
+    std::map<pid_t, Running> running;
+    const auto stopAll = qScopeGuard([&] {
+        for (const auto& [pid, run] : running) {
+            ::kill(pid, SIGKILL);
+            reap(pid);
+            ::close(run.end);
+        }
+    });
     for (size_t next = 0; next < cases.size() || !running.empty();) {
         if (next < cases.size() && running.size() < together) {
             const Case& c = cases[next];
             const QByteArray folder = rowFolder(next);
             const pid_t pid = startProbe(probe, rootPath, folder, folder,
                 c.kind == Kind::ReplacedAfterRead ? folder + "/replacement.so" : QByteArray(),
-                c.kind == Kind::ChildSignalIgnored);
+                c.kind == Kind::ChildSignalIgnored, c.accepted);
+            const int end = pid == 0 ? -1 : childEndDescriptor(pid);
             if (pid == 0) {
                 ends[next] = "not started";
+            } else if (end < 0) {
+                ::kill(pid, SIGKILL);
+                ends[next] = "not watched, then " + reap(pid);
             } else {
-                running[pid].first = next;
-                running[pid].second.start();
+                running[pid] = { next, {}, end };
+                running[pid].clock.start();
             }
             ++next;
             continue;
         }
-        int status = 0;
-        const pid_t pid = ::waitpid(-1, &status, WNOHANG);
-        ASSERT_TRUE(pid >= 0 || errno == EINTR);
-        if (const auto found = running.find(pid); found != running.end()) {
-            ends[found->second.first] += howItEnded(status);
-            running.erase(found);
+        std::vector<std::pair<pid_t, int>> children;
+        qint64 wait = kProbeLimitMs;
+        for (const auto& [pid, run] : running) {
+            children.push_back({ pid, run.end });
+            wait = std::min(wait, std::max<qint64>(0, kProbeLimitMs - run.clock.elapsed()));
+        }
+        if (const pid_t pid = awaitAnyChild(children, int(wait)); pid != 0) {
+            const Running& run = running.at(pid);
+            ends[run.row] += reap(pid);
+            ::close(run.end);
+            running.erase(pid);
             continue;
         }
-        for (auto& [child, row] : running) {
-            if (row.second.hasExpired(60000) && ends[row.first].empty()) {
-                ::kill(child, SIGKILL);
-                ends[row.first] = "stopped after a minute, then ";
+        for (auto& [pid, run] : running) {
+            if (run.clock.hasExpired(kProbeLimitMs) && ends[run.row].empty()) {
+                ::kill(pid, SIGKILL);
+                ends[run.row] = "stopped after " + std::to_string(kProbeLimitMs / 1000) + " s, then ";
             }
         }
-        QThread::msleep(2);
     }
     for (size_t row = 0; row < cases.size(); ++row) {
         const Case& c = cases[row];
@@ -549,11 +685,15 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
         const QByteArray folder = rowFolder(row);
         EXPECT_EQ(ends[row], "") << readBytes(folder + "/log.txt").toStdString();
         const QByteArray result = readBytes(folder + "/network.txt");
+        const QString refused = QStringLiteral("(%1/libvmr_network.so):\n").arg(QFile::decodeName(folder));
         if (c.reason.isEmpty()) {
             EXPECT_EQ(result, kLoadedFromMemory);
+            EXPECT_EQ(readBytes(folder + "/copy.txt").toStdString(), kGuardedCopy);
+        } else if (c.reason == kAnyReason) {
+            EXPECT_TRUE(QString::fromUtf8(result).startsWith(refused)) << result.toStdString();
+            EXPECT_GT(result.size(), refused.toUtf8().size()) << "no reason given";
         } else {
-            EXPECT_EQ(QString::fromUtf8(result),
-                QStringLiteral("(%1/libvmr_network.so):\n%2").arg(QFile::decodeName(folder), c.reason));
+            EXPECT_EQ(QString::fromUtf8(result), refused + c.reason);
         }
         EXPECT_EQ(readBytes(folder + "/sigchld.txt"), c.kind == Kind::ChildSignalIgnored ? "ignored" : "");
         if (c.kind == Kind::ReplacedAfterRead) {
@@ -640,6 +780,7 @@ TEST(ModuleFolder, IsTheProgramsOwnFolderByItsBytesAndNeverTheCurrentFolder)
         const QByteArray network = readBytes(results + "/network.txt");
         if (folder == withModule) {
             EXPECT_EQ(network, kLoadedFromMemory);
+            EXPECT_EQ(readBytes(results + "/copy.txt").toStdString(), kGuardedCopy);
         } else {
             // Messages show the name as text.
             EXPECT_EQ(QString::fromUtf8(network),

@@ -5,6 +5,7 @@
 #include "app/TForm5.h"
 #include "app/program.h"
 #include "common/fake_services.h"
+#include "platform/modules.h"
 #include "tools/Txml_form.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -65,9 +67,13 @@ Shown readView(QWidget* view, const QString& title)
 
 TEST(BrowserLibrary, ShowsTheLocalBranchesPageAndClosesCleanly)
 {
-    // Builds without Qt WebEngine (the sanitizer build) have no browser library.
-    if (!QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("libvmr_browser.so")))
-        GTEST_SKIP() << "no browser library in the build folder";
+    // Builds without Qt WebEngine (the sanitizer build) have no browser
+    // library: the modules built with the program say so, whatever file an
+    // earlier build left in the folder.
+    const QList<platform::ModuleDigest> built = platform::builtModuleDigests();
+    if (std::none_of(built.begin(), built.end(),
+            [](const platform::ModuleDigest& module) { return module.fileName == "libvmr_browser.so"; }))
+        GTEST_SKIP() << "no browser library built with the program";
 
     // The program in a folder of its own, with its local branches page; not on a modem line.
     QTemporaryDir folder;

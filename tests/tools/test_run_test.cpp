@@ -52,8 +52,8 @@ TEST(TestRun, AFailingTestIsReportedAndTheRunGoesOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         const testing_support::ChildRun run = testing_support::runThisTestProgram(
-            QStringLiteral("TestRunPair.%1:TestRunPair.DISABLED_Follows").arg(c.first), 120000);
-        ASSERT_TRUE(run.finished);
+            QStringLiteral("TestRunPair.%1:TestRunPair.DISABLED_Follows").arg(c.first), 20000);
+        ASSERT_TRUE(run.finished) << "stopped after 20 s:\n" << run.output.toStdString();
         const QString& output = run.output;
         SCOPED_TRACE(output.toStdString());
         EXPECT_TRUE(run.normalExit);

@@ -3,25 +3,36 @@
 // loads the modules through the program's loader and writes what came of it
 // to files in the folder RESULTS:
 //
-//   vmr_module_probe RESULTS [MODULES [REPLACEMENT]]
+//   vmr_module_probe [--accept=SIZE:SHA256] RESULTS [MODULES [REPLACEMENT]]
 //
+// With --accept, a connection module file of SIZE bytes and that SHA-256
+// digest (hexadecimal) is accepted besides the built ones.
 // folder.txt the module folder (MODULES, or the program's own folder);
 // sigchld.txt "ignored" where the probe was started with SIGCHLD ignored;
 // print.txt the printing module's error or "loaded", where MODULES holds one;
 // network.txt the connection module's error, or "loaded from FILE", FILE the
 // loaded object's file as the system names it. With REPLACEMENT, that file is
 // renamed onto the connection module after the loader read it.
+// copy.txt, where the connection module loaded: how the in-memory file it
+// runs from is guarded, "seals: write grow shrink seal; close-on-exec" when
+// fully (a missing seal or flag is left out, or "inherited" for the flag), or
+// "no open in-memory file" where no descriptor names the module's mapping.
 #include "platform/modules.h"
 
+#include <QDir>
 #include <QFile>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <elf.h>
+#include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -63,6 +74,56 @@ QByteArray objectHolding(const void* address)
     return length > 0 && search.file.startsWith("/proc/self/fd/") ? QByteArray(target, length) : search.file;
 }
 
+// How the in-memory file that maps `address` is guarded: the seals against
+// change and whether its descriptor is closed when a program is started.
+QByteArray copyGuards(const void* address)
+{
+    // The mapping holding the address: "start-end perms offset major:minor inode path".
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return "maps not read";
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    bool found = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        unsigned long long start = 0, end = 0;
+        char path[PATH_MAX] = {};
+        if (std::sscanf(line.constData(), "%llx-%llx %*s %*s %x:%x %llu %4095[^\n]", &start, &end, &major, &minor,
+                &inode, path) == 6
+            && quintptr(address) >= start && quintptr(address) < end) {
+            if (std::strncmp(path, "/memfd:", 7) != 0)
+                return "mapped from " + QByteArray(path);
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return "no mapping";
+    // The open descriptor of that file.
+    const QStringList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString& name : descriptors) {
+        const int fd = name.toInt();
+        struct stat status {};
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(("/proc/self/fd/" + name.toLatin1()).constData(), target, sizeof target);
+        if (::fstat(fd, &status) != 0 || status.st_ino != inode || ::major(status.st_dev) != major
+            || ::minor(status.st_dev) != minor || length < 7 || std::strncmp(target, "/memfd:", 7) != 0)
+            continue;
+        const int seals = ::fcntl(fd, F_GET_SEALS), flags = ::fcntl(fd, F_GETFD);
+        if (seals < 0 || flags < 0)
+            return "not read";
+        QByteArray text = "seals:";
+        for (const auto& [seal, word] : { std::pair { F_SEAL_WRITE, "write" }, std::pair { F_SEAL_GROW, "grow" },
+                 std::pair { F_SEAL_SHRINK, "shrink" }, std::pair { F_SEAL_SEAL, "seal" } })
+            if (seals & seal)
+                text += QByteArray(" ") + word;
+        if (text == "seals:")
+            text += " none";
+        return text + ((flags & FD_CLOEXEC) ? "; close-on-exec" : "; inherited");
+    }
+    return "no open in-memory file";
+}
+
 QByteArray g_replacement;
 
 void replaceModule(const QByteArray& file)
@@ -75,6 +136,15 @@ void replaceModule(const QByteArray& file)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::strncmp(argv[1], "--accept=", 9) == 0) {
+        const QList<QByteArray> accepted = QByteArray(argv[1] + 9).split(':');
+        if (accepted.size() != 2)
+            return 2;
+        platform::setAcceptedModulesForTesting(
+            { { "libvmr_network.so", accepted[0].toLongLong(), QByteArray::fromHex(accepted[1]) } });
+        --argc;
+        ++argv;
+    }
     if (argc < 2)
         return 2;
     const QByteArray results = argv[1];
@@ -103,5 +173,7 @@ int main(int argc, char** argv)
                         entries.isEmpty() ? error.toUtf8()
                                           : "loaded from " + objectHolding(reinterpret_cast<void*>(entries[0])))
         && written;
+    if (!entries.isEmpty())
+        written = writeFile(results + "/copy.txt", copyGuards(reinterpret_cast<void*>(entries[0]))) && written;
     return written ? 0 : 1;
 }
