@@ -510,11 +510,10 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
     struct Case {
         std::string what;
         QByteArray bytes;
-        QString reason; // empty: loads; kAnyReason: refused, whatever the reason
+        QString reason; // empty: loads
         Kind kind = Kind::File;
         QByteArray accepted = {}; // the probe's --accept
     };
-    const QString kAnyReason = QStringLiteral("any reason");
     std::vector<Case> cases = {
         { "unchanged", network, {} },
         { "unchanged, started with SIGCHLD ignored", network, {}, Kind::ChildSignalIgnored },
@@ -554,7 +553,8 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
             patched(network, segmentAt(0) + offsetof(Elf64_Phdr, p_flags), Elf64_Word(0)), kNotBuilt },
         { "a folder in its place", {}, QStringLiteral("Файл поврежден: на его месте папка."), Kind::Folder },
         { "a pipe in its place", {}, QStringLiteral("Файл поврежден: это не обычный файл."), Kind::Pipe },
-        { "a listening socket in its place", {}, kAnyReason, Kind::Socket },
+        { "a listening socket in its place", {},
+            QStringLiteral("На месте файла сокет или отсутствующее устройство."), Kind::Socket },
         { "a stand-in accepted by its own digest", standin, {}, Kind::File, standinAccepted() },
         { "a stand-in whose recorded digest differs in the last byte", standin, kNotBuilt, Kind::File,
             standinAccepted(lastDigestByte) },
@@ -689,9 +689,6 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
         if (c.reason.isEmpty()) {
             EXPECT_EQ(result, kLoadedFromMemory);
             EXPECT_EQ(readBytes(folder + "/copy.txt").toStdString(), kGuardedCopy);
-        } else if (c.reason == kAnyReason) {
-            EXPECT_TRUE(QString::fromUtf8(result).startsWith(refused)) << result.toStdString();
-            EXPECT_GT(result.size(), refused.toUtf8().size()) << "no reason given";
         } else {
             EXPECT_EQ(QString::fromUtf8(result), refused + c.reason);
         }
