@@ -277,7 +277,7 @@ TEST(Shortcuts, OddProgramPathsGiveValidEntries)
             QProcess check;
             check.setProcessChannelMode(QProcess::MergedChannels);
             check.start(validator, { entry });
-            ASSERT_TRUE(check.waitForFinished(30000));
+            ASSERT_TRUE(check.waitForFinished(10000)) << "desktop-file-validate did not end within 10 s";
             EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString() << readAll(entry).toStdString();
         }
     }
