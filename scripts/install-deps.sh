@@ -9,6 +9,7 @@ packages=(
   qt6-translations-l10n locales
   desktop-file-utils  # the tests check the shortcut entries with desktop-file-validate
   libxcb1-dev  # owned windows follow their owner's new X11 window
+  libxcb-xfixes0-dev  # the tray watch follows the tray selection's owner
   # the desktop suite: X server, window manager, tray, clicks
   xvfb openbox trayer xdotool
   dbus-daemon  # a session bus of its own, where the desktop suite counts bus connections

@@ -16,6 +16,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 namespace platform {
 
@@ -38,22 +39,32 @@ public:
     }
     ~DesktopTrayWatch() override
     {
-        if (m_connection)
+        // Qt's connection lives as long as the application.
+        if (m_connection && QCoreApplication::instance()) {
             QCoreApplication::instance()->removeNativeEventFilter(this);
+            xcb_destroy_window(m_connection, m_window);
+            xcb_flush(m_connection);
+        }
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t" || !m_trayOwner)
+        if (type != "xcb_generic_event_t" || !m_connection)
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
-            reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == m_trayOwner) {
-            // Another tray may have taken the selection meanwhile.
-            followTrayOwner();
-            QTimer::singleShot(0, this, &DesktopTrayWatch::tell);
-        }
-        return false;
+        if ((event->response_type & 0x7f) != m_selectionEvent)
+            return false;
+        const auto* change = static_cast<const xcb_xfixes_selection_notify_event_t*>(message);
+        if (change->window != m_window)
+            return false;
+        // Changes the first owner read already includes are old news. The
+        // window is the watch's own: nothing else in the program wants them.
+        if (change->selection != m_selection || qint32(event->full_sequence - m_ownerRead) < 0)
+            return true;
+        // The new owner, or none when the owner quit or let the selection go.
+        m_trayOwner = change->owner;
+        QTimer::singleShot(0, this, &DesktopTrayWatch::tell);
+        return true;
     }
 
 private slots:
@@ -81,54 +92,66 @@ private slots:
 private:
     enum class Bus { Unknown, Host, None };
 
+    // The owner of the selection, followed through the selection's own
+    // events (XFixes) on Qt's connection, delivered to a window of the
+    // watch's own: each says who owns it now, so no change in between is
+    // missed and no further question is needed.
     void watchX11()
     {
         auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!x11 || !x11->connection())
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
             return;
-        m_connection = x11->connection();
+        const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+        if (!xfixes || !xfixes->present)
+            return;  // no way to follow it: counted as no X11 tray
         // The screen the connection's display names (":0.1" is screen 1).
         char* host = nullptr;
         int display = 0, screen = 0;
         if (!xcb_parse_display(nullptr, &host, &display, &screen))
             screen = 0;
         std::free(host);
+        xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; i < screen && roots.rem; ++i)
+            xcb_screen_next(&roots);
+        if (!roots.rem)
+            return;
         const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
         xcb_intern_atom_reply_t* atom =
-            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, name.size(), name.constData()), nullptr);
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
         m_selection = atom ? atom->atom : 0;
         std::free(atom);
-        QCoreApplication::instance()->installNativeEventFilter(this);
-        followTrayOwner();
-    }
-
-    // The selection's owner now, whose end the filter then hears of. One
-    // round trip to the X server each, not to the tray.
-    void followTrayOwner()
-    {
-        m_trayOwner = 0;
         if (!m_selection)
             return;
-        xcb_get_selection_owner_reply_t* owner =
-            xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr);
-        const xcb_window_t window = owner ? owner->owner : 0;
-        std::free(owner);
-        if (!window)
-            return;
-        const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        // The version Qt asks for as well: selection events need one first.
+        std::free(xcb_xfixes_query_version_reply(
+            connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+            nullptr));
+        m_window = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_window, roots.data->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_generic_error_t* error = xcb_request_check(
-            m_connection, xcb_change_window_attributes_checked(m_connection, window, XCB_CW_EVENT_MASK, &mask));
-        const bool goneAlready = error != nullptr;
-        std::free(error);
-        if (goneAlready)
+            connection, xcb_xfixes_select_selection_input_checked(
+                            connection, m_window, m_selection,
+                            XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE));
+        if (error) {
+            std::free(error);
+            xcb_destroy_window(connection, m_window);
+            xcb_flush(connection);
             return;
-        m_trayOwner = window;
-        // Gone between the question and the watch: the owner is no more.
-        xcb_get_selection_owner_reply_t* again =
-            xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr);
-        if (!again || again->owner != window)
-            m_trayOwner = 0;
-        std::free(again);
+        }
+        m_connection = connection;
+        m_selectionEvent = quint8(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        // The owner now, asked once the changes are followed; events from
+        // before this question come with an earlier sequence number.
+        const xcb_get_selection_owner_cookie_t asked = xcb_get_selection_owner(m_connection, m_selection);
+        m_ownerRead = asked.sequence;
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(m_connection, asked, nullptr);
+        m_trayOwner = owner ? owner->owner : 0;
+        std::free(owner);
     }
 
     // Qt's own session-bus connection, which its tray icons use too: events
@@ -158,8 +181,11 @@ private:
         }
     }
 
-    xcb_connection_t* m_connection = nullptr;
+    xcb_connection_t* m_connection = nullptr;  // set while the selection is followed
+    xcb_window_t m_window = 0;                 // receives the selection's events
     xcb_atom_t m_selection = 0;
+    quint8 m_selectionEvent = 0;
+    quint32 m_ownerRead = 0;  // sequence number of the question for the first owner
     xcb_window_t m_trayOwner = 0;
     Bus m_busHost = Bus::Unknown;
     bool m_told = false;

@@ -1,5 +1,6 @@
 #include "desktop/desktop.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QThread>
+#include <QWindow>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -137,6 +140,21 @@ bool Process::running()
     return false;
 }
 
+// ChildProcess
+
+ChildProcess::ChildProcess()
+{
+    setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (state() != QProcess::NotRunning) {
+        kill();
+        waitForFinished(3000);
+    }
+}
+
 // X11
 
 X11::~X11() { disconnect(); }
@@ -210,6 +228,12 @@ XWindow X11::selectionOwner(const char* name)
     return r ? r->owner : 0;
 }
 
+void X11::setSelectionOwner(const char* name, XWindow window)
+{
+    xcb_set_selection_owner(m_connection, window, atom(name), XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
 XWindow X11::createWindow()
 {
     const XWindow window = xcb_generate_id(m_connection);
@@ -248,6 +272,17 @@ QRect X11::screenGeometry(XWindow window)
     return size && place ? QRect(place->dst_x, place->dst_y, size->width, size->height) : QRect();
 }
 
+void X11::sendMessage(XWindow window, const char* type)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(type);
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(m_connection);
+}
+
 void X11::requestActivation(XWindow window)
 {
     xcb_client_message_event_t event{};
@@ -261,6 +296,46 @@ void X11::requestActivation(XWindow window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(m_connection);
+}
+
+// Qt's events
+
+namespace {
+
+// Sees the suite's marker come through Qt's connection.
+class Marker : public QAbstractNativeEventFilter {
+public:
+    explicit Marker(std::uint32_t type) : m_type(type) {}
+    bool nativeEventFilter(const QByteArray& kind, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_client_message_event_t*>(message);
+        if (kind != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_CLIENT_MESSAGE ||
+            event->type != m_type)
+            return false;
+        seen = true;
+        return true;
+    }
+    bool seen = false;
+
+private:
+    std::uint32_t m_type;
+};
+
+}  // namespace
+
+bool qtHasCaughtUp()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    QWindow window;
+    window.create();
+    X11& x = session().x();
+    Marker marker(x.atom("_VMR_DESKTOP_SUITE_MARKER"));
+    QCoreApplication::instance()->installNativeEventFilter(&marker);
+    x.sendMessage(XWindow(window.winId()), "_VMR_DESKTOP_SUITE_MARKER");
+    const bool seen = waitFor([&] { return marker.seen; });
+    QCoreApplication::instance()->removeNativeEventFilter(&marker);
+    return seen;
 }
 
 // Session
@@ -375,7 +450,8 @@ bool Session::startTray()
     const QRect panel = trayPanel();
     return waitFor(
         [&] {
-            if (m_x.selectionOwner(kTraySelection) == 0 || (notice && notice->isEmpty()))
+            m_trayWindow = m_x.selectionOwner(kTraySelection);
+            if (m_trayWindow == 0 || (notice && notice->isEmpty()))
                 return false;
             for (XWindow client : m_x.property(m_x.root(), "_NET_CLIENT_LIST"))
                 if (m_x.viewable(client) && m_x.screenGeometry(client) == panel)
@@ -387,10 +463,43 @@ bool Session::startTray()
 
 QRect Session::trayPanel() { return QRect(kScreenWidth - kTrayWidth, 0, kTrayWidth, kTrayHeight); }
 
-bool Session::stopTray()
+bool Session::stopTray(bool ownerless)
 {
     m_tray.stop();
-    return waitFor([this] { return m_x.selectionOwner(kTraySelection) == 0; });
+    // The tray may have quit by itself already.
+    const bool gone = waitFor([&] {
+        return (!m_trayWindow || m_x.parent(m_trayWindow) == 0) &&
+               (!ownerless || m_x.selectionOwner(kTraySelection) == 0);
+    }) && qtHasCaughtUp();
+    if (gone)
+        m_trayWindow = 0;
+    return gone;
+}
+
+// SelectionOwner
+
+bool SelectionOwner::take(const char* name)
+{
+    quit();
+    if (!m_x.connect(session().display()))
+        return false;
+    m_name = name;
+    m_window = m_x.createWindow();
+    m_x.setSelectionOwner(name, m_window);
+    return m_x.selectionOwner(name) == m_window;
+}
+
+void SelectionOwner::giveUp()
+{
+    if (m_window)
+        m_x.setSelectionOwner(m_name.constData(), 0);
+}
+
+bool SelectionOwner::quit()
+{
+    m_x.disconnect();
+    const XWindow window = std::exchange(m_window, 0);
+    return !window || waitFor([&] { return session().x().parent(window) == 0; });
 }
 
 Session& session()
@@ -401,7 +510,7 @@ Session& session()
 
 bool click(QPoint at, int count)
 {
-    QProcess xdotool;
+    ChildProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                    QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),

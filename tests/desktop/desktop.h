@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,15 @@ private:
     pid_t m_pid = -1;
 };
 
+// A program the suite runs through Qt, which ends with its object (killed,
+// and waited for a few seconds at most) and with the suite if the suite dies
+// first.
+class ChildProcess : public QProcess {
+public:
+    ChildProcess();
+    ~ChildProcess() override;
+};
+
 // Window-manager and ICCCM state of windows, as a pager or a taskbar reads it.
 class X11 {
 public:
@@ -88,6 +98,8 @@ public:
     // The managed windows, bottom first.
     QList<XWindow> stacking();
     XWindow selectionOwner(const char* name);
+    // Makes `window` (0: none) the owner of the selection `name`.
+    void setSelectionOwner(const char* name, XWindow window);
     // The window's parent in the window tree (0 if it is gone).
     XWindow parent(XWindow window);
     // The window's place on the screen.
@@ -96,12 +108,34 @@ public:
     XWindow createWindow();
     void setMapped(XWindow window, bool mapped);
     void destroyWindow(XWindow window);
+    // A client message of the type `type` to the client that made `window`.
+    void sendMessage(XWindow window, const char* type);
     // Asks the window manager to activate `window`, as a taskbar does.
     void requestActivation(XWindow window);
 
 private:
     xcb_connection_t* m_connection = nullptr;
     XWindow m_root = 0;
+};
+
+// A tray of the suite's own that does no more than own the tray selection of
+// the suite's display, on a connection of its own, as another panel that
+// takes the place of the running one.
+class SelectionOwner {
+public:
+    // True once it owns the selection `name`.
+    bool take(const char* name);
+    // Gives the selection up and keeps its window.
+    void giveUp();
+    // Quits as a program does, its connection closed: true once its window
+    // has gone with it.
+    bool quit();
+    XWindow window() const { return m_window; }
+
+private:
+    X11 m_x;
+    QByteArray m_name;
+    XWindow m_window = 0;
 };
 
 class Session {
@@ -117,7 +151,10 @@ public:
     // Qt runs on the display, the tray counts as up once Qt has had its notice
     // too (Qt makes its tray icons anew on it).
     bool startTray();
-    bool stopTray();
+    // The tray host quitting: true once its windows have gone, with
+    // `ownerless` no other tray owns the selection, and Qt, where it runs on
+    // the display, has handled the tray's end too.
+    bool stopTray(bool ownerless = true);
     // The tray's panel on the screen, where its icons show once placed.
     static QRect trayPanel();
 
@@ -127,10 +164,16 @@ private:
     Process m_server;
     Process m_windowManager;
     Process m_tray;
+    XWindow m_trayWindow = 0;  // the tray's selection window
     QString m_configHome;
 };
 
 Session& session();
+
+// True once the program's Qt, where it runs on the suite's display, has
+// handled every event the X server sent it so far (a message sent after them
+// has come through), as a program does that handles its events as they come.
+bool qtHasCaughtUp();
 
 // Left-button clicks at a point of the screen, as the user makes them
 // (xdotool), `count` in a row at the pace of a double click. Qt's events are

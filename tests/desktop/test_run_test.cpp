@@ -23,7 +23,7 @@ TEST(DesktopRun, DISABLED_HelperFailsFatally)
 TEST(DesktopRun, AFatalFailureInAHelperEndsItsTest)
 {
     const testing_support::ChildRun run =
-        testing_support::runThisTestProgram(QStringLiteral("DesktopRun.DISABLED_HelperFailsFatally"), 60000);
+        testing_support::runThisTestProgram(QStringLiteral("DesktopRun.DISABLED_HelperFailsFatally"), 30000);
     ASSERT_TRUE(run.finished);
     const QString& output = run.output;
     SCOPED_TRACE(output.toStdString());

@@ -1,5 +1,6 @@
-// The tray watch of the real program on a session bus with a status-notifier
-// watcher: no bus connection per look at the tray.
+// The tray watch of the real program on a session bus of the suite's own:
+// with a status-notifier watcher, no bus connection per look at the tray;
+// with none, an X11 tray that quits leaves no tray.
 #include "desktop/desktop.h"
 
 #include <QDBusConnection>
@@ -48,13 +49,6 @@ private:
 // with the next number.
 class PrivateBus {
 public:
-    ~PrivateBus()
-    {
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.kill();
-            m_daemon.waitForFinished();
-        }
-    }
     bool start()
     {
         m_daemon.start(QStringLiteral("dbus-daemon"),
@@ -86,19 +80,68 @@ public:
 
 private:
     QTemporaryDir m_folder;
-    QProcess m_daemon;
+    desktop::ChildProcess m_daemon;
     int m_counts = 0;
 };
 
-// The real program, whose window the test finds by its process.
-XWindow programWindow(qint64 pid)
-{
-    for (XWindow window : session().x().stacking())
-        if (session().x().property(window, "_NET_WM_PID").value(0) == pid &&
-            session().x().screenGeometry(window).height() > 461)
-            return window;
-    return 0;
-}
+// A connection of the test's own to the bus, let go with the object.
+class BusConnection {
+public:
+    BusConnection(const QString& address, const QString& name)
+        : connection(QDBusConnection::connectToBus(address, name)), m_name(name)
+    {
+    }
+    ~BusConnection() { QDBusConnection::disconnectFromBus(m_name); }
+
+    QDBusConnection connection;
+
+private:
+    QString m_name;
+};
+
+// The real program on the suite's desktop and a session bus, its main window
+// found by its process, ended with the object.
+class Program {
+public:
+    bool start(const QString& busAddress)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Vmr_tk5"), QStringList());
+        return waitFor([&] {
+            window = mainWindow();
+            return window && session().x().viewable(window) && session().x().activeWindow() == window;
+        }, 10000);
+    }
+    // Presses "Свернуть", the toolbar's first button, right under the menu bar.
+    bool pressStandby()
+    {
+        const QRect client = session().x().screenGeometry(window);
+        return desktop::click(client.topLeft() + QPoint(72, client.height() - 461 + 22));
+    }
+    // Hidden behind the tray icon, not minimised.
+    bool hiddenInStandby()
+    {
+        return session().x().wmState(window) == X11::Withdrawn && !session().x().viewable(window);
+    }
+    bool minimised() { return session().x().wmState(window) == X11::Iconic; }
+
+    XWindow window = 0;
+
+private:
+    XWindow mainWindow()
+    {
+        for (XWindow w : session().x().stacking())
+            if (session().x().property(w, "_NET_WM_PID").value(0) == m_process.processId() &&
+                session().x().screenGeometry(w).height() > 461)
+                return w;
+        return 0;
+    }
+
+    desktop::ChildProcess m_process;
+};
 
 // The program in standby behind a status-notifier tray: however long it
 // waits there, it opens no bus connection (asking Qt whether a tray exists
@@ -110,32 +153,19 @@ TEST(StandbyOnASessionBus, NoBusConnectionWhileWaitingAndTheWatcherGoingAwayMini
     ASSERT_TRUE(session().stopTray());
     PrivateBus bus;
     ASSERT_TRUE(bus.start()) << "dbus-daemon (package dbus-daemon) is needed";
-    QDBusConnection own = QDBusConnection::connectToBus(bus.address, QStringLiteral("vmr-standin-watcher"));
-    ASSERT_TRUE(own.isConnected());
+    BusConnection own(bus.address, QStringLiteral("vmr-standin-watcher"));
+    ASSERT_TRUE(own.connection.isConnected());
     StandInWatcher watcher;
-    ASSERT_TRUE(own.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
-                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
-    ASSERT_TRUE(own.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
-    ASSERT_TRUE(own.connect(QString(), QString(), QStringLiteral("org.kde.StatusNotifierItem"),
-                            QStringLiteral("NewIcon"), &watcher, SLOT(iconChanged())));
+    ASSERT_TRUE(own.connection.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
+                                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+    ASSERT_TRUE(own.connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+    ASSERT_TRUE(own.connection.connect(QString(), QString(), QStringLiteral("org.kde.StatusNotifierItem"),
+                                       QStringLiteral("NewIcon"), &watcher, SLOT(iconChanged())));
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Vmr_tk5"), QStringList());
-    XWindow window = 0;
-    ASSERT_TRUE(waitFor([&] {
-        window = programWindow(program.processId());
-        return window && session().x().viewable(window) && session().x().activeWindow() == window;
-    }, 10000));
-
-    // "Свернуть": the toolbar's first button, right under the menu bar.
-    const QRect client = session().x().screenGeometry(window);
-    const QPoint standby = client.topLeft() + QPoint(72, client.height() - 461 + 22);
-    ASSERT_TRUE(desktop::click(standby));
-    ASSERT_TRUE(waitFor([&] { return !session().x().viewable(window) && !watcher.items().isEmpty(); }))
+    Program program;
+    ASSERT_TRUE(program.start(bus.address));
+    ASSERT_TRUE(program.pressStandby());
+    ASSERT_TRUE(waitFor([&] { return program.hiddenInStandby() && !watcher.items().isEmpty(); }))
         << "not behind the tray icon";
 
     // Four changes of the icon's picture, one a second.
@@ -145,13 +175,27 @@ TEST(StandbyOnASessionBus, NoBusConnectionWhileWaitingAndTheWatcherGoingAwayMini
     const int after = bus.connectionsMade();
     EXPECT_EQ(after - before - 1, 0) << "bus connections the program made in standby";
 
-    own.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
-    EXPECT_TRUE(waitFor([&] { return session().x().wmState(window) == X11::Iconic; }, 2000))
-        << "WM_STATE " << session().x().wmState(window);
+    own.connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+    EXPECT_TRUE(waitFor([&] { return program.minimised(); }, 2000))
+        << "WM_STATE " << session().x().wmState(program.window);
+}
 
-    program.kill();
-    program.waitForFinished();
-    QDBusConnection::disconnectFromBus(QStringLiteral("vmr-standin-watcher"));
+// The common X11 desktop: a session bus where no status-notifier watcher
+// runs, whose answer is an error, and an X11 tray. The program waits behind
+// the X11 tray's icon; when that tray quits, none is left, and the window is
+// minimised within 2 s.
+TEST(StandbyOnASessionBus, ABusWithoutAWatcherIsNoTrayWhenTheX11TrayQuits)
+{
+    ASSERT_TRUE(session().x().selectionOwner("_NET_SYSTEM_TRAY_S0") || session().startTray());
+    PrivateBus bus;
+    ASSERT_TRUE(bus.start()) << "dbus-daemon (package dbus-daemon) is needed";
+    Program program;
+    ASSERT_TRUE(program.start(bus.address));
+    ASSERT_TRUE(program.pressStandby());
+    ASSERT_TRUE(waitFor([&] { return program.hiddenInStandby(); })) << "not behind the tray icon";
+    ASSERT_TRUE(session().stopTray());
+    EXPECT_TRUE(waitFor([&] { return program.minimised(); }, 2000))
+        << "WM_STATE " << session().x().wmState(program.window);
 }
 
 }  // namespace

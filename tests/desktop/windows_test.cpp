@@ -132,7 +132,7 @@ protected:
         QRect at;
         bool operator==(const TrayIcon&) const = default;
     };
-    TrayIcon standbyInTray()
+    void standbyInTray(TrayIcon& icon)
     {
         pressStandby();
         const auto shown = [&]() -> std::optional<TrayIcon> {
@@ -145,20 +145,19 @@ protected:
             icon.at = x().screenGeometry(icon.window);
             return Session::trayPanel().contains(icon.at) ? std::optional(icon) : std::nullopt;
         };
-        TrayIcon icon;
-        EXPECT_TRUE(desktop::waitForSteady([&] {
+        ASSERT_TRUE(desktop::waitForSteady([&] {
             const std::optional<TrayIcon> now = shown();
             icon = now.value_or(TrayIcon());
             return now;
         })) << state();
-        return icon;
     }
 
     // Clicks (`count` in a row) on the tray icon; then the window must be
     // back normal, viewable and active, and stay so once the icon has gone.
     void returnByClicks(int count)
     {
-        const TrayIcon icon = standbyInTray();
+        TrayIcon icon;
+        ASSERT_NO_FATAL_FAILURE(standbyInTray(icon));
         ASSERT_TRUE(desktop::click(icon.at.center(), count));
         EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); }))
             << state() << "; icon clicked at " << where(icon.at) << ", now at " << where(x().screenGeometry(icon.window));
@@ -288,13 +287,87 @@ TEST_F(DesktopTest, AltSpacePressesNoButton)
 
 TEST_F(DesktopTest, TrayGoingAwayDuringStandbyLeavesTheWindowReachable)
 {
-    standbyInTray();
+    TrayIcon icon;
+    ASSERT_NO_FATAL_FAILURE(standbyInTray(icon));
     ASSERT_TRUE(session().stopTray());
     // Minimised within about a second: on the taskbar, not withdrawn.
     EXPECT_TRUE(waitFor([this] { return minimised(); }, 2000)) << state();
     EXPECT_TRUE(w().inStandby());
     x().requestActivation(mainId());
     EXPECT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); })) << state();
+}
+
+// Another tray takes the tray's place (the suite's own selection owner)
+// during the standby or before it; the first tray keeps its window, quits at
+// once, or is trayer, which quits as it loses its place. Then the second goes
+// too, by quitting or by giving the place up: no tray is left, and the window
+// is minimised within 2 s.
+TEST_F(DesktopTest, ASecondTrayGoingAwayDuringStandbyLeavesTheWindowReachable)
+{
+    enum class First { KeepsItsWindow, QuitsAtOnce, Trayer };
+    enum class Second { Quits, GivesUpItsPlace };
+    const struct {
+        const char* name;
+        First first;
+        bool beforeStandby;
+        Second second;
+    } cases[] = {
+        {"in standby, the first keeps its window", First::KeepsItsWindow, false, Second::Quits},
+        {"in standby, the first quits at once", First::QuitsAtOnce, false, Second::Quits},
+        {"in standby, from trayer", First::Trayer, false, Second::Quits},
+        {"in standby, from trayer, given up again", First::Trayer, false, Second::GivesUpItsPlace},
+        {"before standby, the first keeps its window", First::KeepsItsWindow, true, Second::Quits},
+    };
+    const char* const selection = "_NET_SYSTEM_TRAY_S0";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop::SelectionOwner first, second;
+        if (c.first == First::Trayer) {
+            ASSERT_TRUE(trayUp());
+        } else {
+            ASSERT_TRUE(trayDown());
+            ASSERT_TRUE(first.take(selection));
+            ASSERT_TRUE(waitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
+        }
+        const auto takeOver = [&] {
+            ASSERT_TRUE(second.take(selection));
+            if (c.first == First::QuitsAtOnce) {
+                ASSERT_TRUE(first.quit());
+            } else if (c.first == First::Trayer) {
+                ASSERT_TRUE(session().stopTray(false));
+            }
+        };
+        if (c.beforeStandby) {
+            ASSERT_NO_FATAL_FAILURE(takeOver());
+        }
+        if (c.first == First::Trayer) {
+            TrayIcon icon;
+            ASSERT_NO_FATAL_FAILURE(standbyInTray(icon));
+        } else {
+            // Behind an icon that a tray of the suite's own never shows.
+            pressStandby();
+            ASSERT_TRUE(waitFor([this] { return x().wmState(mainId()) == X11::Withdrawn && !x().viewable(mainId()); }))
+                << state();
+        }
+        if (!c.beforeStandby) {
+            ASSERT_NO_FATAL_FAILURE(takeOver());
+        }
+        ASSERT_EQ(x().selectionOwner(selection), second.window());
+        // While the second has the place, there is a tray: the window stays
+        // behind the icon.
+        ASSERT_TRUE(desktop::qtHasCaughtUp());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w().inStandby());
+        EXPECT_TRUE(w().standbyUsesTray) << state();
+        if (c.second == Second::Quits) {
+            ASSERT_TRUE(second.quit());
+        } else {
+            second.giveUp();
+        }
+        EXPECT_TRUE(waitFor([this] { return minimised(); }, 2000)) << state();
+        x().requestActivation(mainId());
+        ASSERT_TRUE(waitFor([this] { return !w().inStandby() && normalViewableActive(); })) << state();
+    }
 }
 
 }  // namespace
