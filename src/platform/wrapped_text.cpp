@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QMimeData>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <utility>
@@ -158,15 +160,41 @@ private:
     const WrappedText m_text;
 };
 
-// The width a window's frame adds: that of the box's owner where it is
-// shown, and at least a border of a few pixels each side.
-int frameWidth(const QWidget& box)
+// The window the box is shown over, if any.
+const QWidget* ownerOf(const QWidget& box)
 {
     const QWidget* owner = box.parentWidget() ? box.parentWidget()->window() : QApplication::activeWindow();
-    int width = 16;
-    if (owner && owner->isVisible())
-        width = std::max(width, owner->frameGeometry().width() - owner->width());
-    return width;
+    return owner && owner->isVisible() ? owner : nullptr;
+}
+
+// The size a window's frame adds: that of the box's owner where it is shown,
+// and at least a border of a few pixels each side and a title bar.
+QSize frameSize(const QWidget& box)
+{
+    QSize size(16, 48);
+    if (const QWidget* owner = ownerOf(box))
+        size = size.expandedTo(owner->frameGeometry().size() - owner->size());
+    return size;
+}
+
+// Puts `label` in a scroll area in its place in `grid`, `size` big, its
+// lines scrolled upwards and downwards; returns the width left for them.
+int scrollLabel(QGridLayout& grid, QLabel& label, QSize size)
+{
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid.getItemPosition(grid.indexOf(&label), &row, &column, &rows, &columns);
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("vmr_msgbox_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setMinimumSize(size);
+    grid.removeWidget(&label);
+    area->setWidget(&label);
+    grid.addWidget(area, row, column, rows, columns);
+    area->ensurePolished();
+    return size.width() - area->verticalScrollBar()->sizeHint().width();
 }
 
 }  // namespace
@@ -224,22 +252,48 @@ void wrapMessageBoxText(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     QScreen* screen = box.screen();
-    QLayout* layout = box.layout();
-    if (!label || !screen || !layout)
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!label || !screen || !grid || grid->indexOf(label) < 0)
         return;
     box.ensurePolished();
-    const int screenWidth = screen->availableGeometry().width();
+    const QRect available = screen->availableGeometry();
+    const QSize frame = frameSize(box);
+    // QMessageBox is at least half the screen wide (up to 500 px) once its
+    // text wraps, and never wider than its hard limit.
+    const int softLimit = std::min(available.width() / 2, 500);
+    const int hardLimit =
+        available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
+    const int widest = std::min(available.width() - frame.width(), hardLimit);
+    const int tallest = available.height() - frame.height();
     // What the box takes beside its label (margins, icon, spacing), measured
     // with the label as wide as the screen, wider than any row of buttons.
     const int minimum = label->minimumWidth();
-    label->setMinimumWidth(screenWidth);
-    layout->invalidate();
-    const int beside = layout->totalMinimumSize().width() - screenWidth;
+    label->setMinimumWidth(available.width());
+    grid->invalidate();
+    const int beside = grid->totalMinimumSize().width() - available.width();
     label->setMinimumWidth(minimum);
-    layout->invalidate();
+    grid->invalidate();
     const QMargins margins = label->contentsMargins();
     const int besideText = margins.left() + margins.right() + 2 * label->margin() + std::max(label->indent(), 0);
-    showWrapped(*label, box.text(), screenWidth - frameWidth(box) - beside - besideText);
+    const QString text = box.text();
+    showWrapped(*label, text, widest - beside - besideText);
+    // A text that would make the box taller than the screen takes the
+    // widest label instead of the one QMessageBox picks.
+    label->setWordWrap(true);
+    grid->invalidate();
+    const int picked = std::clamp(grid->totalMinimumSize().width(), softLimit, widest);
+    if (grid->totalHeightForWidth(picked) <= tallest)
+        return;
+    label->setMinimumWidth(widest - beside);
+    grid->invalidate();
+    const int height = grid->totalHeightForWidth(widest);
+    if (height <= tallest)
+        return;
+    // Too tall even so: the label scrolls in what is left of the screen.
+    const int rest = height - label->heightForWidth(widest - beside);
+    label->setMinimumWidth(minimum);
+    const int lineWidth = scrollLabel(*grid, *label, QSize(widest - beside, std::max(tallest - rest, 0)));
+    showWrapped(*label, text, lineWidth - besideText);
 }
 
 }  // namespace platform

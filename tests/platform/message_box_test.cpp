@@ -11,7 +11,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -61,7 +65,13 @@ struct ShownBox {
     QRect frame;
     QString text;
     QFont font;
+    QRect inside;  // the box without its frame, in the box
     QRect label;  // in the box
+    // Where the label's lines can be seen, in the box: the label itself, or
+    // the scroll area's view it scrolls in; and the label there scrolled as
+    // far down as it goes.
+    QRect view;
+    QRect scrolledDown;
     int textWidth = 0;  // the width the label lays its lines out in
     int neededHeight = 0;  // the label's height for its width
     QStringList copied;  // for each selection asked
@@ -93,7 +103,17 @@ ShownBox showErrorBox(const QString& text, const QList<QPair<int, int>>& selecti
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             shown.text = label->text();
             shown.font = label->font();
+            shown.inside = box->rect();
             shown.label = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+            shown.view = shown.scrolledDown = shown.label;
+            QWidget* view = label->parentWidget();
+            if (auto* area = qobject_cast<QScrollArea*>(view ? view->parentWidget() : nullptr);
+                area && area->viewport() == view) {
+                shown.view = QRect(view->mapTo(box, QPoint(0, 0)), view->size());
+                if (area->verticalScrollBar()->isVisible())
+                    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+                shown.scrolledDown = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+            }
             shown.textWidth = label->contentsRect().width() - 2 * label->margin();
             shown.neededHeight = label->heightForWidth(label->width());
             for (const auto& [from, length] : selections) {
@@ -125,14 +145,57 @@ void expectTheTextInsideTheBox(const ShownBox& box, const QString& text)
     EXPECT_LE(box.neededHeight, box.label.height());
     EXPECT_LE(layout.height, box.label.height() + 1);
     EXPECT_LE(box.label.right(), box.frame.width());
+    // Every line can be read: the view is inside the box, as wide as the
+    // label, and shows the label's top and, scrolled down, its bottom.
+    EXPECT_TRUE(box.inside.contains(box.view)) << box.view.y() << "+" << box.view.height();
+    EXPECT_LE(box.view.left(), box.label.left());
+    EXPECT_GE(box.view.right(), box.label.right());
+    EXPECT_EQ(box.label.top(), box.view.top());
+    EXPECT_EQ(box.scrolledDown.bottom(), box.view.bottom());
     // The whole text is there: no line cut off, nothing elided or shortened.
     EXPECT_EQ(withoutBreaks(box.text), text);
+}
+
+// Whether the test runs on an 800 x 600 screen; if not, runs it again in a
+// child on an offscreen screen of that size, which must pass.
+bool onASmallScreen()
+{
+    const QSize small(800, 600);
+    if (QGuiApplication::primaryScreen()->geometry().size() == small)
+        return true;
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({ "screens": [ { "name": "small", "x": 0, "y": 0, "width": 800, "height": 600,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
+    config.close();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()) });
+    if (!child.waitForFinished(20000)) {
+        child.kill();
+        child.waitForFinished(2000);
+        ADD_FAILURE() << "the run on an 800 x 600 screen did not end within 20 s";
+        return false;
+    }
+    const QByteArray output = child.readAll();
+    EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                output.contains("[  PASSED  ] 1 test"))
+        << output.toStdString();
+    return false;
 }
 
 }  // namespace
 
 TEST(MessageBoxText, ALongFolderOrFileNameWrapsInsideTheBox)
 {
+    if (!onASmallScreen())
+        return;
     const QString folder = QStringLiteral("/tmp/home/new/") + kLongName;
     const struct {
         const char* what;
@@ -147,6 +210,14 @@ TEST(MessageBoxText, ALongFolderOrFileNameWrapsInsideTheBox)
               .arg(folder) },
         { "a name without '/'", QStringLiteral("Файл %1.txt не найден.").arg(kLongName) },
         { "a run of digits", QStringLiteral("Число %1 слишком велико.").arg(QString(400, u'7')) },
+        // Too tall for a box half the screen wide: the box takes the screen's width.
+        { "a Cyrillic path of 2,000 letters",
+          QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1): слишком длинное имя.")
+              .arg((u'/' + QString(127, QChar(0x0434))).repeated(16)) },
+        // Too tall even as wide as the screen: the text scrolls.
+        { "a Latin path of 4,000 letters",
+          QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1): слишком длинное имя.")
+              .arg((QStringLiteral("/") + QString(124, u'a')).repeated(32)) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
