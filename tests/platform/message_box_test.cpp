@@ -2,6 +2,7 @@
 // no break opportunity (a long folder or file name) wraps, after '/' first,
 // and nothing of the text is cut off or lost, also in what the user copies.
 #include "common/fake_services.h"
+#include "common/text_lines.h"
 #include "platform/services.h"
 #include "platform/wrapped_text.h"
 
@@ -17,7 +18,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,33 +30,7 @@ const QString kLongName = QString(300, QChar(0x0434));  // "дддд…", 300 le
 
 QString withoutBreaks(QString text) { return text.remove(kBreak); }
 
-// The widest line of `text` laid out as a word-wrapped label `width` pixels
-// wide lays it out, and the height of all lines.
-struct Layout {
-    qreal widest = 0;
-    qreal height = 0;
-    int lines = 0;
-};
-
-Layout layOut(const QString& text, const QFont& font, int width)
-{
-    Layout result;
-    for (const QString& paragraph : text.split(u'\n')) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            result.widest = std::max(result.widest, line.naturalTextWidth());
-            result.height += line.height();
-            ++result.lines;
-        }
-        layout.endLayout();
-    }
-    return result;
-}
+using testing_support::layOutText;
 
 // What a message box of the real services showed, and what the user copied
 // from its text.
@@ -140,7 +114,7 @@ void expectTheTextInsideTheBox(const ShownBox& box, const QString& text)
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box.frame)) << box.frame.x() << ","
                                                                                          << box.frame.y();
     // Every laid-out line is no wider than the label, all lines as tall.
-    const Layout layout = layOut(box.text, box.font, box.textWidth);
+    const testing_support::TextLines layout = layOutText(box.text, box.font, box.textWidth);
     EXPECT_LE(layout.widest, box.textWidth) << layout.lines << " lines";
     EXPECT_LE(box.neededHeight, box.label.height());
     EXPECT_LE(layout.height, box.label.height() + 1);
@@ -237,7 +211,7 @@ TEST(MessageBoxText, AShortTextIsShownUnchanged)
         const ShownBox box = showErrorBox(text);
         ASSERT_TRUE(box.shown);
         EXPECT_EQ(box.text, text);
-        EXPECT_LE(layOut(box.text, box.font, box.textWidth).widest, box.textWidth);
+        EXPECT_LE(layOutText(box.text, box.font, box.textWidth).widest, box.textWidth);
     }
 }
 
@@ -310,7 +284,7 @@ TEST(WrappedText, BreaksAfterSlashesFirstAndAnywhereOnlyWhereStillTooWide)
         // (a CR LF shown as the one line break it makes).
         EXPECT_EQ(withoutBreaks(wrapped.shown), c.changed ? QString(c.text).replace("\r\n", "\n") : c.text);
         EXPECT_EQ(wrapped.originalOf(0, wrapped.shown.size()), c.text);
-        EXPECT_LE(layOut(wrapped.shown, font, width).widest, width);
+        EXPECT_LE(layOutText(wrapped.shown, font, width).widest, width);
         if (c.onlyAfterSlashes) {
             for (qsizetype i = wrapped.shown.indexOf(kBreak); i >= 0; i = wrapped.shown.indexOf(kBreak, i + 1))
                 EXPECT_EQ(wrapped.shown[i - 1], u'/') << i;

@@ -2,6 +2,7 @@
 // the note in place of the page when the browser library cannot be loaded.
 #include "platform/addresses.h"
 #include "common/fake_services.h"
+#include "common/text_lines.h"
 #include "platform/modules.h"
 #include "tools/Txml_form.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using testing_support::fakes;
@@ -125,18 +125,7 @@ TEST(BranchesBrowser, ALongFolderNameInTheNoteWrapsInsideTheWindow)
                   .arg(folder));
     const int width = note->contentsRect().width();
     EXPECT_LE(note->width(), form.width());
-    for (const QString& paragraph : note->text().split(u'\n')) {
-        QTextLayout layout(paragraph, note->font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            EXPECT_LE(line.naturalTextWidth(), width);
-        }
-        layout.endLayout();
-    }
+    EXPECT_LE(testing_support::layOutText(note->text(), note->font(), width).widest, width);
     EXPECT_LE(note->heightForWidth(width), note->height());
     form.hide();
 }
