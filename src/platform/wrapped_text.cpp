@@ -203,7 +203,7 @@ QString WrappedText::originalOf(qsizetype from, qsizetype length) const
 {
     from = std::clamp<qsizetype>(from, 0, shown.size());
     length = std::clamp<qsizetype>(length, 0, shown.size() - from);
-    if (origins.size() != shown.size() + 1)
+    if (origins.isEmpty())
         return shown.mid(from, length);
     const qsizetype begin = origins[from];
     return original.mid(begin, origins[from + length] - begin);
@@ -230,13 +230,7 @@ WrappedText wrapLongRuns(const QString& text, const QFontMetrics& metrics, int w
         }
         start = end;
     }
-    if (wrapped)
-        return builder.finish();
-    WrappedText same{text, text, {}};
-    same.origins.reserve(text.size() + 1);
-    for (qsizetype i = 0; i <= text.size(); ++i)
-        same.origins << i;
-    return same;
+    return wrapped ? builder.finish() : WrappedText{text, text, {}};
 }
 
 void showWrapped(QLabel& label, const QString& text, int width)

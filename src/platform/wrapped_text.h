@@ -18,7 +18,8 @@ struct WrappedText {
     QString original;
     QString shown;
     // Where each character of `shown`, and its end, begins in `original`; an
-    // added space begins where the character after it does.
+    // added space begins where the character after it does. Empty where
+    // `shown` is `original`.
     QList<qsizetype> origins;
 
     bool changed() const { return shown != original; }
