@@ -213,7 +213,9 @@ void* loadModule(const QByteArray& file, QString& reason)
 
     Descriptor copy(sealedCopy(fileName, bytes));
     if (copy.get() < 0) {
-        reason = QStringLiteral("Модуль не скопирован в память: %1.").arg(systemErrorText(errno));
+        // Invalid here means a system without sealed copies in memory.
+        const int error = errno == EINVAL ? ENOTSUP : errno;
+        reason = QStringLiteral("Модуль не скопирован в память: %1.").arg(systemErrorText(error));
         return nullptr;
     }
     // Every symbol the module needs is bound now, so a missing one fails here

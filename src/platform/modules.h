@@ -21,9 +21,19 @@ using VmrNewPrinter = QPrinter* (*)();
 using VmrDeletePrinter = void (*)(QPrinter* printer);
 // Runs the print dialog for `printer` over `parent`; true when accepted.
 using VmrPrintDialog = bool (*)(QPrinter* printer, QWidget* parent);
+// What a print that failed could not do: write the file `target` (a PDF
+// file, with the system's error where one is known, else 0), or have the
+// printer `target` take the job.
+struct VmrPrintFailure {
+    enum Kind { Unknown, File, Printer };
+    int kind = Unknown;
+    QString target;
+    int error = 0;
+};
 // Draws the lines in the font, a new page when one is full; false on a
-// printer failure.
-using VmrPrintLines = bool (*)(QPrinter* printer, const QString& title, const QStringList& lines, const QFont& font);
+// printer failure, described in `failure`.
+using VmrPrintLines = bool (*)(QPrinter* printer, const QString& title, const QStringList& lines, const QFont& font,
+                               VmrPrintFailure* failure);
 
 // Connection-state module "vmr_network".
 // The connection as the system reports it: 0 none or unknown, 1 online over a
@@ -32,6 +42,10 @@ using VmrConnectionMedium = int (*)();
 }
 
 namespace platform {
+
+// The message for a print that failed: that the report was not printed, and
+// why where that is known.
+QString printFailureText(const VmrPrintFailure& failure);
 
 inline constexpr char kPrintModule[] = "vmr_print";
 inline constexpr char kNetworkModule[] = "vmr_network";

@@ -2,6 +2,7 @@
 
 #include "platform/modules.h"
 #include "platform/program_file.h"
+#include "platform/system_error.h"
 #include "platform/wrapped_text.h"
 #include "ui/errors.h"
 
@@ -75,8 +76,9 @@ public:
 
     void print(const QString& title, const QStringList& lines, const QFont& font) override
     {
-        if (!m_printLines(m_printer.get(), title, lines, font))
-            throw ui::Error(QStringLiteral("Printer is not currently printing"));
+        VmrPrintFailure failure;
+        if (!m_printLines(m_printer.get(), title, lines, font, &failure))
+            throw ui::Error(printFailureText(failure));
     }
 
 private:
@@ -85,6 +87,22 @@ private:
 };
 
 }  // namespace
+
+QString printFailureText(const VmrPrintFailure& failure)
+{
+    switch (failure.kind) {
+    case VmrPrintFailure::File:
+        if (failure.error != 0)
+            return QStringLiteral("Отчет не напечатан: не удалось записать файл \"%1\": %2.")
+                .arg(QDir::toNativeSeparators(failure.target), systemErrorText(failure.error));
+        return QStringLiteral("Отчет не напечатан: не удалось записать файл \"%1\".")
+            .arg(QDir::toNativeSeparators(failure.target));
+    case VmrPrintFailure::Printer:
+        return QStringLiteral("Отчет не напечатан: принтер \"%1\" не принял задание.").arg(failure.target);
+    default:
+        return QStringLiteral("Отчет не напечатан: принтер не принял задание.");
+    }
+}
 
 Services& services() { return g_installed ? *g_installed : realServices(); }
 

@@ -20,7 +20,8 @@ QString systemErrorText(int error)
     case ENOTDIR:
         return QStringLiteral("на месте папки файл");
     case ENXIO:
-        return QStringLiteral("на месте файла сокет или отсутствующее устройство");
+        // Also a pipe opened for writing that no program reads.
+        return QStringLiteral("на месте файла сокет, канал, который никто не читает, или отсутствующее устройство");
     case ENODEV:
         return QStringLiteral("устройство не найдено или не поддерживает эту операцию");
     case ENOSPC:
@@ -36,7 +37,7 @@ QString systemErrorText(int error)
     case ELOOP:
         return QStringLiteral("ссылки в пути замкнуты в петлю или их слишком много");
     case ENAMETOOLONG:
-        return QStringLiteral("слишком длинное имя");
+        return QStringLiteral("слишком длинное имя файла или путь к нему");
     case EIO:
         return QStringLiteral("ошибка ввода-вывода");
     case EBUSY:
@@ -46,7 +47,7 @@ QString systemErrorText(int error)
     case EFBIG:
         return QStringLiteral("файл слишком велик");
     case EOVERFLOW:
-        return QStringLiteral("размер файла или место в нём слишком велики");
+        return QStringLiteral("размер файла или позиция в нём слишком велики");
     case EMLINK:
         return QStringLiteral("слишком много ссылок на файл или вложенных папок");
     case EXDEV:
@@ -65,7 +66,8 @@ QString systemErrorText(int error)
     case EINTR:
         return QStringLiteral("операция прервана");
     case EINVAL:
-        return QStringLiteral("недопустимый аргумент");
+        // What open and mkdir give for a name the file system refuses.
+        return QStringLiteral("файловая система не допускает такое имя");
     case EFAULT:
         return QStringLiteral("неверный адрес в памяти");
     case EBADF:
@@ -93,6 +95,28 @@ QString systemErrorText(int error)
         return QStringLiteral("нет связи с файловой системой");
     case ETIMEDOUT:
         return QStringLiteral("время ожидания истекло");
+    // A network folder (NFS, SMB) whose server cannot be reached.
+    case ENETDOWN:
+    case ENETUNREACH:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ECONNREFUSED:
+    case ENOLINK:
+    case ESHUTDOWN:
+        return QStringLiteral("сетевая папка недоступна: нет связи с сервером");
+    case ECONNABORTED:
+    case ECONNRESET:
+        return QStringLiteral("связь с сервером сетевой папки прервалась");
+    case EREMOTEIO:
+        return QStringLiteral("ошибка ввода-вывода на сервере сетевой папки");
+    case EPROTO:
+        return QStringLiteral("сбой обмена данными с сервером сетевой папки");
+    case EILSEQ:
+        return QStringLiteral("в имени есть знаки, которые файловая система не может сохранить");
+    case ENODATA:
+        return QStringLiteral("данные файла недоступны");
+    case ECANCELED:
+        return QStringLiteral("операция отменена");
     case ENOLCK:
         return QStringLiteral("нет свободных блокировок файлов");
     case EDEADLK:
@@ -113,6 +137,22 @@ QString systemErrorText(int error)
 #ifdef ENOKEY
     case ENOKEY:
         return QStringLiteral("нет ключа к зашифрованной папке");
+#endif
+#ifdef EKEYEXPIRED
+    case EKEYEXPIRED:
+        return QStringLiteral("срок действия ключа доступа истёк");
+#endif
+#ifdef EKEYREVOKED
+    case EKEYREVOKED:
+        return QStringLiteral("ключ доступа отозван");
+#endif
+#ifdef EKEYREJECTED
+    case EKEYREJECTED:
+        return QStringLiteral("ключ доступа отклонён");
+#endif
+#ifdef EMEDIUMTYPE
+    case EMEDIUMTYPE:
+        return QStringLiteral("в устройстве носитель не того типа");
 #endif
     default:
         break;

@@ -170,6 +170,9 @@ QString makeFolderInside(const QString& path, const QString& home, MadeFolders& 
         if (folder < 0) {
             const int error = errno;
             made.remove();
+            // The link is not followed: one put in place of the folder just made.
+            if (error == ELOOP)
+                return QStringLiteral("на месте только что созданной папки оказалась ссылка");
             return platform::systemErrorText(error);
         }
     }

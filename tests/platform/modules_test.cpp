@@ -188,11 +188,52 @@ TEST(PrintModule, DrawsEveryLineAndStartsANewPageWhenOneIsFull)
         QStringList lines;
         for (int i = 0; i < c.lines; ++i)
             lines << QStringLiteral("Строка %1").arg(i + 1);
-        EXPECT_TRUE(printLines(printer, QStringLiteral("Предварительный просмотр"), lines, font));
+        EXPECT_TRUE(printLines(printer, QStringLiteral("Предварительный просмотр"), lines, font, nullptr));
         EXPECT_EQ(printer->docName(), "Предварительный просмотр");
         deletePrinter(printer);
         EXPECT_EQ(pdfPages(pdf), c.pages);
     }
+}
+
+// A PDF file that cannot be written: the message says, in Russian, that the
+// report was not printed, which file and why.
+TEST(PrintModule, AFileThatCannotBeWrittenIsNamedWithItsReason)
+{
+    QString error;
+    const auto entries = platform::resolveModule(platform::kPrintModule,
+        { "vmr_new_printer", "vmr_delete_printer", "vmr_print_lines" }, error);
+    ASSERT_EQ(entries.size(), 3) << error.toStdString();
+    const auto newPrinter = reinterpret_cast<VmrNewPrinter>(entries[0]);
+    const auto deletePrinter = reinterpret_cast<VmrDeletePrinter>(entries[1]);
+    const auto printLines = reinterpret_cast<VmrPrintLines>(entries[2]);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("папка.pdf")));
+    const struct {
+        const char* what;
+        QString file;
+        const char* reason;
+    } cases[] = {
+        { "a missing folder", folder.filePath(QStringLiteral("нет/отчет.pdf")), ": файл или папка не найдены" },
+        { "a folder in the file's place", folder.filePath(QStringLiteral("папка.pdf")), ": на месте файла папка" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter* printer = newPrinter();
+        printer->setOutputFileName(c.file);
+        VmrPrintFailure failure;
+        EXPECT_FALSE(printLines(printer, QStringLiteral("Отчет"), { QStringLiteral("Итоги расчета:") }, QFont(),
+            &failure));
+        deletePrinter(printer);
+        EXPECT_EQ(platform::printFailureText(failure),
+            QStringLiteral("Отчет не напечатан: не удалось записать файл \"%1\"%2.")
+                .arg(c.file, QString::fromUtf8(c.reason)));
+    }
+    // Where the system tells no reason, and for a printer.
+    EXPECT_EQ(platform::printFailureText({ VmrPrintFailure::File, QStringLiteral("/tmp/r.pdf"), 0 }),
+        QStringLiteral("Отчет не напечатан: не удалось записать файл \"/tmp/r.pdf\"."));
+    EXPECT_EQ(platform::printFailureText({ VmrPrintFailure::Printer, QStringLiteral("Office"), 0 }),
+        QStringLiteral("Отчет не напечатан: принтер \"Office\" не принял задание."));
 }
 
 TEST(NetworkModule, TheBranchesWindowReadsTheMediumTheModuleAnswers)
@@ -554,7 +595,8 @@ TEST(ModuleFiles, OnlyTheFilesBuiltWithTheProgramLoadAndNothingOfAnyOtherRuns)
         { "a folder in its place", {}, QStringLiteral("Файл поврежден: на его месте папка."), Kind::Folder },
         { "a pipe in its place", {}, QStringLiteral("Файл поврежден: это не обычный файл."), Kind::Pipe },
         { "a listening socket in its place", {},
-            QStringLiteral("На месте файла сокет или отсутствующее устройство."), Kind::Socket },
+            QStringLiteral("На месте файла сокет, канал, который никто не читает, или отсутствующее устройство."),
+            Kind::Socket },
         { "a stand-in accepted by its own digest", standin, {}, Kind::File, standinAccepted() },
         { "a stand-in whose recorded digest differs in the last byte", standin, kNotBuilt, Kind::File,
             standinAccepted(lastDigestByte) },

@@ -16,7 +16,10 @@ const int kFileErrors[] = { ENOENT, EACCES, EPERM, EISDIR, ENOTDIR, ENXIO, ENODE
     ENOTEMPTY, EROFS, ELOOP, ENAMETOOLONG, EIO, EBUSY, ETXTBSY, EFBIG, EOVERFLOW, EMLINK, EXDEV, EMFILE, ENFILE,
     ENOMEM, EAGAIN, EWOULDBLOCK, EINTR, EINVAL, EFAULT, EBADF, ENOTSUP, EOPNOTSUPP, ENOSYS, ESPIPE, EPIPE,
     ENOEXEC, EDESTADDRREQ, EMSGSIZE, ESTALE, ENOTCONN, ETIMEDOUT, ENOLCK, EDEADLK, EDEADLOCK, EUCLEAN, EBADMSG,
-    ENOMEDIUM, ENOKEY };
+    ENOMEDIUM, ENOKEY,
+    // Network, FUSE, removable and encrypted file systems.
+    EILSEQ, ENETDOWN, ENETUNREACH, ECONNABORTED, ECONNRESET, ECONNREFUSED, EHOSTDOWN, EHOSTUNREACH, EREMOTEIO,
+    EKEYEXPIRED, EKEYREVOKED, EKEYREJECTED, ENODATA, EPROTO, ECANCELED, EMEDIUMTYPE, ENOLINK, ESHUTDOWN };
 
 } // namespace
 
@@ -31,17 +34,39 @@ TEST(SystemError, FileErrorsHaveReasonsInTheProgramsLanguage)
         EXPECT_TRUE(text.at(0).isLower());
         EXPECT_FALSE(text.endsWith(u'.'));
     }
-    EXPECT_EQ(platform::systemErrorText(ENOENT), QStringLiteral("файл или папка не найдены"));
     EXPECT_EQ(platform::systemErrorSentence(ENOENT), QStringLiteral("Файл или папка не найдены."));
-    EXPECT_EQ(
-        platform::systemErrorSentence(ENXIO), QStringLiteral("На месте файла сокет или отсутствующее устройство."));
+}
+
+// The reasons users meet most, word for word: two of them swapped or
+// shared would tell the user the wrong thing.
+TEST(SystemError, CommonReasonsSayWhatHappened)
+{
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {
+        { ENOENT, "файл или папка не найдены" },
+        { EACCES, "нет доступа" },
+        { ENOSPC, "на диске нет места" },
+        { EDQUOT, "превышена квота на диске" },
+        { EROFS, "диск доступен только для чтения" },
+        { ENAMETOOLONG, "слишком длинное имя файла или путь к нему" },
+        { EISDIR, "на месте файла папка" },
+        { ENXIO, "на месте файла сокет, канал, который никто не читает, или отсутствующее устройство" },
+        { EINVAL, "файловая система не допускает такое имя" },
+        { EILSEQ, "в имени есть знаки, которые файловая система не может сохранить" },
+        { EOVERFLOW, "размер файла или позиция в нём слишком велики" },
+        { EHOSTUNREACH, "сетевая папка недоступна: нет связи с сервером" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::systemErrorText(c.error), QString::fromUtf8(c.text)) << c.error;
 }
 
 // Any other error is named by its number, never in the system's text.
 TEST(SystemError, OtherErrorsAreNamedByNumber)
 {
     EXPECT_EQ(platform::systemErrorText(ESRCH), QStringLiteral("системная ошибка %1").arg(ESRCH));
-    EXPECT_EQ(platform::systemErrorText(ECONNREFUSED), QStringLiteral("системная ошибка %1").arg(ECONNREFUSED));
+    EXPECT_EQ(platform::systemErrorText(ECHILD), QStringLiteral("системная ошибка %1").arg(ECHILD));
     EXPECT_EQ(platform::systemErrorText(123456), QStringLiteral("системная ошибка 123456"));
     EXPECT_EQ(platform::systemErrorText(0), QStringLiteral("системная ошибка 0"));
     EXPECT_EQ(platform::systemErrorText(-1), QStringLiteral("системная ошибка -1"));

@@ -90,10 +90,10 @@ TEST_F(Preview, CancelledDialogOrPrinterErrorLeavesTheMemo)
     EXPECT_TRUE(fakes().boxes.isEmpty());
 
     fakes().printDialogAccepts = true;
-    fakes().printerFailure = "Printer is not currently printing";
+    fakes().printerFailure = "Отчет не напечатан: принтер \"Office\" не принял задание.";
     press(preview.ToolButton1);
     EXPECT_TRUE(fakes().printed.isEmpty());
-    EXPECT_EQ(fakes().errorTexts(), QStringList { "Printer is not currently printing" });
+    EXPECT_EQ(fakes().errorTexts(), QStringList { "Отчет не напечатан: принтер \"Office\" не принял задание." });
     EXPECT_EQ(preview.Memo1->lines(), QStringList { "x" });
 }
 
@@ -236,9 +236,9 @@ TEST_F(PrintCommand, CancelPrintsNothingAndStillEmptiesTheMemo)
 
 TEST_F(PrintCommand, PrinterErrorKeepsTheTextHiddenForTheNextReport)
 {
-    fakes().printerFailure = "Printer is not currently printing";
+    fakes().printerFailure = "Отчет не напечатан: принтер \"Office\" не принял задание.";
     runPrintCommand();
-    EXPECT_EQ(fakes().errorTexts(), QStringList { "Printer is not currently printing" });
+    EXPECT_EQ(fakes().errorTexts(), QStringList { "Отчет не напечатан: принтер \"Office\" не принял задание." });
     EXPECT_FALSE(preview.isVisible());
     const QStringList kept = preview.Memo1->lines();
     EXPECT_EQ(kept, report::reportLines(page.page));

@@ -592,7 +592,7 @@ TEST(Shortcuts, FolderThatCannotBeMadeSaysWhyAndLeavesNothing)
         deep += u'/' + QString(200, u'x');
 
     const QString notMade = QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1): %2.");
-    const QString tooLong = QStringLiteral("слишком длинное имя");
+    const QString tooLong = QStringLiteral("слишком длинное имя файла или путь к нему");
     const QString loop = QStringLiteral("ссылки в пути замкнуты в петлю или их слишком много");
     const QString file = QStringLiteral("на месте папки файл");
     const struct {

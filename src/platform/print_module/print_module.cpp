@@ -2,12 +2,17 @@
 // Qt PrintSupport.
 #include "platform/modules.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 extern "C" Q_DECL_EXPORT QPrinter* vmr_new_printer()
 {
@@ -25,13 +30,53 @@ extern "C" Q_DECL_EXPORT bool vmr_print_dialog(QPrinter* printer, QWidget* paren
     return dialog.exec() == QDialog::Accepted;
 }
 
+namespace {
+
+// Why the file `path` cannot be written, as far as the system tells without
+// creating or changing it; 0 where it could be written now.
+int fileError(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    // Not blocking on a pipe that no program reads, which the system refuses.
+    const int fd = ::open(file.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return 0;
+    }
+    if (errno != ENOENT)
+        return errno;
+    // No such file: whether its folder takes new ones.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::access(folder.constData(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+// What `printer` could not do.
+void describe(QPrinter* printer, VmrPrintFailure* failure)
+{
+    if (!failure)
+        return;
+    *failure = VmrPrintFailure();
+    if (!printer->outputFileName().isEmpty()) {
+        failure->kind = VmrPrintFailure::File;
+        failure->target = printer->outputFileName();
+        failure->error = fileError(failure->target);
+    } else if (!printer->printerName().isEmpty()) {
+        failure->kind = VmrPrintFailure::Printer;
+        failure->target = printer->printerName();
+    }
+}
+
+}  // namespace
+
 extern "C" Q_DECL_EXPORT bool vmr_print_lines(QPrinter* printer, const QString& title, const QStringList& lines,
-                                              const QFont& font)
+                                              const QFont& font, VmrPrintFailure* failure)
 {
     printer->setDocName(title);
     QPainter painter;
-    if (!painter.begin(printer))
+    if (!painter.begin(printer)) {
+        describe(printer, failure);
         return false;
+    }
     painter.setFont(QFont(font, printer));
     const QFontMetrics metrics(painter.font(), printer);
     const int lineHeight = metrics.lineSpacing();
@@ -39,12 +84,19 @@ extern "C" Q_DECL_EXPORT bool vmr_print_lines(QPrinter* printer, const QString& 
     int y = 0;
     for (const QString& line : lines) {
         if (y + lineHeight > pageHeight) {
-            if (!printer->newPage())
+            if (!printer->newPage()) {
+                painter.end();
+                describe(printer, failure);
                 return false;
+            }
             y = 0;
         }
         painter.drawText(0, y + metrics.ascent(), line);
         y += lineHeight;
     }
-    return painter.end();
+    if (!painter.end()) {
+        describe(printer, failure);
+        return false;
+    }
+    return true;
 }
