@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <map>
@@ -444,6 +446,48 @@ std::string awaitChild(pid_t pid, int ms = kProbeLimitMs)
     }
     return reap(pid);
 }
+
+// Set when a modal window outlived the watch that should have closed it.
+bool g_modalOutlivedItsWatch = false;
+
+}  // namespace
+
+// The suite's own guards: a probe past its limit is stopped, and a window
+// that opens modally fails its test and is closed, so neither fault hangs
+// the suite.
+TEST(SuiteGuards, AProbePastItsLimitIsStopped)
+{
+    char sleep[] = "sleep";
+    char seconds[] = "5";
+    char* argv[] = { sleep, seconds, nullptr };
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawnp(&pid, "sleep", nullptr, nullptr, argv, environ), 0);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(awaitChild(pid, 200), "stopped after 0 s, then killed by signal 9");
+    EXPECT_LT(clock.elapsed(), 3000);
+}
+
+TEST(SuiteGuards, AModalWindowFailsItsTestAndIsClosed)
+{
+    g_modalOutlivedItsWatch = false;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const NoModalWindow watch;
+            QDialog dialog;
+            dialog.setWindowTitle(QStringLiteral("Печать"));
+            // Should the watch not close it, the test still ends.
+            QTimer::singleShot(3000, &dialog, [&dialog] {
+                g_modalOutlivedItsWatch = true;
+                dialog.reject();
+            });
+            dialog.exec();
+        },
+        "a modal window opened: QDialog \"Печать\"");
+    EXPECT_FALSE(g_modalOutlivedItsWatch);
+}
+
+namespace {
 
 // A section of an ELF file: where it starts in the file and its length.
 struct Section {

@@ -4,7 +4,9 @@
 // test program, started by the last test.
 #include "common/fatal_failure.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -35,6 +37,28 @@ TEST(TestRunPair, DISABLED_BodyThrowsSomethingElse)
 TEST(TestRunPair, DISABLED_Follows)
 {
     SUCCEED();
+}
+
+// Runs far past the limit its parent sets, and ends by itself after 5 s
+// should the limit not stop it.
+TEST(TestRunPair, DISABLED_NeverEndsInTime)
+{
+    ::alarm(5);
+    for (;;)
+        ::pause();
+}
+
+// A child run past its limit is killed, so a hanging test cannot hold up
+// the suite.
+TEST(TestRun, AChildRunPastItsLimitIsStopped)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const testing_support::ChildRun run =
+        testing_support::runThisTestProgram(QStringLiteral("TestRunPair.DISABLED_NeverEndsInTime"), 300);
+    EXPECT_FALSE(run.finished);
+    EXPECT_FALSE(run.normalExit) << run.output.toStdString();
+    EXPECT_LT(clock.elapsed(), 4000);
 }
 
 TEST(TestRun, AFailingTestIsReportedAndTheRunGoesOn)
