@@ -38,6 +38,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -230,6 +231,30 @@ TEST(PrintModule, AFileThatCannotBeWrittenIsNamedWithItsReason)
         EXPECT_EQ(platform::printFailureText(failure),
             QStringLiteral("Отчет не напечатан: не удалось записать файл \"%1\"%2.")
                 .arg(c.file, QString::fromUtf8(c.reason)));
+    }
+    // A file cut short by a failed write (here the file size limit, as on a
+    // full disk): Qt reports success, the file lacks its end.
+    {
+        const QString file = folder.filePath(QStringLiteral("обрезан.pdf"));
+        QPrinter* printer = newPrinter();
+        printer->setOutputFileName(file);
+        QStringList lines;
+        for (int i = 0; i < 200; ++i)
+            lines << QStringLiteral("Строка %1").arg(i + 1);
+        rlimit previous {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 2000;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        VmrPrintFailure failure;
+        const bool printed = printLines(printer, QStringLiteral("Отчет"), lines, QFont(), &failure);
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+        deletePrinter(printer);
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(platform::printFailureText(failure),
+            QStringLiteral("Отчет не напечатан: не удалось записать файл \"%1\".").arg(file));
     }
     // Where the system tells no reason, and for a printer.
     EXPECT_EQ(platform::printFailureText({ VmrPrintFailure::File, QStringLiteral("/tmp/r.pdf"), 0 }),

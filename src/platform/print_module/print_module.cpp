@@ -10,8 +10,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 extern "C" Q_DECL_EXPORT QPrinter* vmr_new_printer()
@@ -48,6 +50,26 @@ int fileError(const QString& path)
     // No such file: whether its folder takes new ones.
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     return ::access(folder.constData(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+// Whether the PDF file `path` was written whole. Qt reports no write that
+// failed (a full disk, a quota), but the file then lacks its end. A file
+// that cannot be read back, or is no plain file, is taken as written.
+bool writtenWhole(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    bool whole = true;
+    struct stat status { };
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        char tail[16] = {};
+        const off_t from = std::max<off_t>(0, status.st_size - off_t(sizeof tail));
+        const ssize_t got = ::pread(fd, tail, sizeof tail, from);
+        whole = got > 0 && QByteArray(tail, int(got)).contains("%%EOF");
+    }
+    ::close(fd);
+    return whole;
 }
 
 // What `printer` could not do.
@@ -94,7 +116,8 @@ extern "C" Q_DECL_EXPORT bool vmr_print_lines(QPrinter* printer, const QString& 
         painter.drawText(0, y + metrics.ascent(), line);
         y += lineHeight;
     }
-    if (!painter.end()) {
+    if (!painter.end()
+        || (printer->outputFormat() == QPrinter::PdfFormat && !writtenWhole(printer->outputFileName()))) {
         describe(printer, failure);
         return false;
     }
