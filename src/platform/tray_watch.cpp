@@ -1,6 +1,8 @@
 // The desktop's system tray, followed by events rather than asked in turn:
 // asking through Qt opens a session-bus connection each time where a
 // status-notifier watcher runs, and waits for a panel that may hang.
+#include "platform/tray_watch.h"
+
 #include "platform/services.h"
 
 #include <QAbstractNativeEventFilter>
@@ -21,6 +23,8 @@
 namespace platform {
 
 namespace {
+
+int defaultScreenOf(QNativeInterface::QX11Application& x11);
 
 const char kWatcherService[] = "org.kde.StatusNotifierWatcher";
 const char kWatcherPath[] = "/StatusNotifierWatcher";
@@ -52,16 +56,27 @@ public:
         if (type != "xcb_generic_event_t" || !m_connection)
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != m_selectionEvent)
+        const quint8 kind = event->response_type & 0x7f;
+        if (kind == XCB_CLIENT_MESSAGE) {
+            // The watch's own mark, sent after the question for the first
+            // owner: every change from before the question has come.
+            if (static_cast<const xcb_client_message_event_t*>(message)->window != m_window)
+                return false;
+            m_caughtUp = true;
+            return true;
+        }
+        if (kind != m_selectionEvent)
             return false;
         const auto* change = static_cast<const xcb_xfixes_selection_notify_event_t*>(message);
         if (change->window != m_window)
             return false;
-        // Changes the first owner read already includes are old news. The
-        // window is the watch's own: nothing else in the program wants them.
-        if (change->selection != m_selection || qint32(event->full_sequence - m_ownerRead) < 0)
+        // The window is the watch's own: nothing else in the program wants
+        // its events.
+        if (change->selection != m_selection || !isTrayNews(event->full_sequence, m_ownerRead, m_caughtUp))
             return true;
-        // The new owner, or none when the owner quit or let the selection go.
+        m_caughtUp = true;
+        // The new owner, or none when the owner quit, its window went or it
+        // let the selection go.
         m_trayOwner = change->owner;
         QTimer::singleShot(0, this, &DesktopTrayWatch::tell);
         return true;
@@ -105,16 +120,13 @@ private:
         const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
         if (!xfixes || !xfixes->present)
             return;  // no way to follow it: counted as no X11 tray
-        // The screen the connection's display names (":0.1" is screen 1).
-        char* host = nullptr;
-        int display = 0, screen = 0;
-        if (!xcb_parse_display(nullptr, &host, &display, &screen))
-            screen = 0;
-        std::free(host);
+        // The tray of the screen Qt's connection has as its default, where
+        // Qt's tray icons dock; unknown, it is counted as no X11 tray.
+        const int screen = defaultScreenOf(*x11);
         xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = 0; i < screen && roots.rem; ++i)
             xcb_screen_next(&roots);
-        if (!roots.rem)
+        if (screen < 0 || !roots.rem)
             return;
         const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
         xcb_intern_atom_reply_t* atom =
@@ -145,13 +157,21 @@ private:
         m_connection = connection;
         m_selectionEvent = quint8(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
         QCoreApplication::instance()->installNativeEventFilter(this);
-        // The owner now, asked once the changes are followed; events from
-        // before this question come with an earlier sequence number.
+        // The owner now, asked once the changes are followed; changes from
+        // before this question come with an earlier sequence number, and
+        // before the mark sent after it.
         const xcb_get_selection_owner_cookie_t asked = xcb_get_selection_owner(m_connection, m_selection);
         m_ownerRead = asked.sequence;
         xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(m_connection, asked, nullptr);
         m_trayOwner = owner ? owner->owner : 0;
         std::free(owner);
+        xcb_client_message_event_t mark{};
+        mark.response_type = XCB_CLIENT_MESSAGE;
+        mark.format = 32;
+        mark.window = m_window;
+        mark.type = m_selection;
+        xcb_send_event(m_connection, 0, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mark));
+        xcb_flush(m_connection);
     }
 
     // Qt's own session-bus connection, which its tray icons use too: events
@@ -186,6 +206,7 @@ private:
     xcb_atom_t m_selection = 0;
     quint8 m_selectionEvent = 0;
     quint32 m_ownerRead = 0;  // sequence number of the question for the first owner
+    bool m_caughtUp = false;  // an event at or past the question has come
     xcb_window_t m_trayOwner = 0;
     Bus m_busHost = Bus::Unknown;
     bool m_told = false;
@@ -198,3 +219,20 @@ std::unique_ptr<TrayWatch> watchDesktopTray() { return std::make_unique<DesktopT
 }  // namespace platform
 
 #include "tray_watch.moc"
+
+// Xlib's names clash with Qt's: it comes after everything else.
+#include <X11/Xlib.h>
+
+namespace platform {
+namespace {
+
+int defaultScreenOf(QNativeInterface::QX11Application& x11)
+{
+    // Qt's X11 platform opens its connection through Xlib where it is built
+    // with it, and takes Xlib's default screen as its own.
+    Display* display = x11.display();
+    return display ? DefaultScreen(display) : -1;
+}
+
+}  // namespace
+}  // namespace platform

@@ -22,6 +22,7 @@
 #include <memory>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -36,11 +37,14 @@ namespace {
 
 const char* const kPrograms[] = {"Xvfb", "openbox", "trayer", "xdotool"};
 
-// The tray selection of screen 0 (the only screen of the server).
+// The tray selection of screen 0, where the suite's tray runs.
 const char kTraySelection[] = "_NET_SYSTEM_TRAY_S0";
 
 const int kScreenWidth = 1280;
 const int kScreenHeight = 1024;
+// The second screen, for the program shown there; room for its main window.
+const int kSecondScreenWidth = 1024;
+const int kSecondScreenHeight = 768;
 // The tray's panel, of a fixed width at the top right, so that an icon keeps
 // its place once it shows.
 const int kTrayWidth = 120;
@@ -105,6 +109,10 @@ bool Process::start(const QStringList& argv, int keep)
         }
         if (keep >= 0)
             fcntl(keep, F_SETFD, 0);
+        // No core file of a program that crashes (Xvfb without XFixes, as a
+        // client leaves).
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
         execve(raw[0], raw.data(), environ);
         _exit(127);
     }
@@ -171,7 +179,13 @@ bool X11::connect(const QByteArray& display)
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
     for (int i = 0; i < screen && it.rem; ++i)
         xcb_screen_next(&it);
+    if (!it.rem) {
+        disconnect();
+        return false;
+    }
     m_root = it.data->root;
+    m_display = display;
+    m_screen = screen;
     return true;
 }
 
@@ -181,6 +195,9 @@ void X11::disconnect()
         xcb_disconnect(m_connection);
     m_connection = nullptr;
     m_root = 0;
+    m_display.clear();
+    m_screen = 0;
+    m_messages.clear();
 }
 
 std::uint32_t X11::atom(const char* name)
@@ -213,6 +230,21 @@ bool X11::viewable(XWindow window)
     auto r = reply(xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window),
                                                    nullptr));
     return r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool X11::managed() { return !property(m_root, "_NET_SUPPORTING_WM_CHECK").isEmpty(); }
+
+QList<XWindow> X11::topLevels()
+{
+    if (managed())
+        return property(m_root, "_NET_CLIENT_LIST");
+    QList<XWindow> children;
+    auto r = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    if (r) {
+        const xcb_window_t* child = xcb_query_tree_children(r.get());
+        children = QList<XWindow>(child, child + xcb_query_tree_children_length(r.get()));
+    }
+    return children;
 }
 
 XWindow X11::activeWindow() { return property(m_root, "_NET_ACTIVE_WINDOW").value(0, 0); }
@@ -298,6 +330,118 @@ void X11::requestActivation(XWindow window)
     xcb_flush(m_connection);
 }
 
+void X11::sendClick(XWindow window, QPoint at)
+{
+    const QRect place = screenGeometry(window);
+    for (const std::uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
+        xcb_button_press_event_t event{};
+        event.response_type = type;
+        event.detail = 1;
+        event.time = XCB_CURRENT_TIME;
+        event.root = m_root;
+        event.event = window;
+        event.root_x = std::int16_t(place.x() + at.x());
+        event.root_y = std::int16_t(place.y() + at.y());
+        event.event_x = std::int16_t(at.x());
+        event.event_y = std::int16_t(at.y());
+        event.same_screen = 1;
+        event.state = type == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(m_connection);
+}
+
+bool X11::messageCame(const char* type)
+{
+    while (xcb_generic_event_t* e = xcb_poll_for_event(m_connection)) {
+        if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE)
+            m_messages.append(reinterpret_cast<const xcb_client_message_event_t*>(e)->type);
+        std::free(e);
+    }
+    return m_messages.contains(atom(type));
+}
+
+bool X11::ping(XWindow window, int ms)
+{
+    // Qt answers on the root window, to the window manager's events.
+    const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY, none = 0;
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &structure);
+    const std::uint32_t protocols = atom("WM_PROTOCOLS"), ping = atom("_NET_WM_PING"), mark = ++m_pings;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = protocols;
+    event.data.data32[0] = ping;
+    event.data.data32[1] = mark;  // in the place of a time, as the answer repeats it
+    event.data.data32[2] = window;
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(m_connection);
+    bool answered = false;
+    const auto readEvents = [&] {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(m_connection)) {
+            const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                if (answer->window == m_root && answer->type == protocols && answer->data.data32[0] == ping &&
+                    answer->data.data32[1] == mark && answer->data.data32[2] == window)
+                    answered = true;
+                else
+                    m_messages.append(answer->type);
+            }
+            std::free(e);
+        }
+        return answered;
+    };
+    waitFor(readEvents, ms);
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &none);
+    // A round trip, so that no event of the root window stays behind in the queue.
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    readEvents();
+    return answered;
+}
+
+// Server
+
+bool Server::start(const QStringList& options)
+{
+    stop();
+    // The server writes the display number it found free to this pipe once it listens.
+    int pipe[2];
+    if (pipe2(pipe, O_CLOEXEC) != 0)
+        return false;
+    const bool started =
+        m_process.start(QStringList{QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(pipe[1]),
+                                    QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+                            options,
+                        pipe[1]);
+    close(pipe[1]);
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (started && !number.endsWith('\n') && clock.elapsed() < 20000) {
+        pollfd p{pipe[0], POLLIN, 0};
+        if (poll(&p, 1, 100) > 0) {
+            char c;
+            if (read(pipe[0], &c, 1) != 1)
+                break;
+            number += c;
+        }
+    }
+    close(pipe[0]);
+    if (!number.endsWith('\n')) {
+        m_process.stop();
+        return false;
+    }
+    m_display = ':' + number.trimmed();
+    return true;
+}
+
+void Server::stop()
+{
+    m_process.stop();
+    m_display.clear();
+}
+
 // Qt's events
 
 namespace {
@@ -350,35 +494,15 @@ QString Session::start()
         return QStringLiteral("not found in PATH: %1 (scripts/install-deps.sh installs them)")
             .arg(missing.join(QStringLiteral(", ")));
 
-    // The server writes the display number it found free to this pipe once it listens.
-    int pipe[2];
-    if (pipe2(pipe, O_CLOEXEC) != 0)
-        return QStringLiteral("no pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    const bool started = m_server.start({QStringLiteral("Xvfb"), QStringLiteral("-displayfd"), QString::number(pipe[1]),
-                                         QStringLiteral("-screen"), QStringLiteral("0"),
-                                         QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-                                        pipe[1]);
-    close(pipe[1]);
-    QByteArray number;
-    QElapsedTimer clock;
-    clock.start();
-    while (started && !number.endsWith('\n') && clock.elapsed() < 20000) {
-        pollfd p{pipe[0], POLLIN, 0};
-        if (poll(&p, 1, 100) > 0) {
-            char c;
-            if (read(pipe[0], &c, 1) != 1)
-                break;
-            number += c;
-        }
-    }
-    close(pipe[0]);
-    if (!number.endsWith('\n'))
+    if (!m_server.start({QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight), QStringLiteral("-screen"),
+                         QStringLiteral("1"),
+                         QStringLiteral("%1x%2x24").arg(kSecondScreenWidth).arg(kSecondScreenHeight)}))
         return QStringLiteral("Xvfb did not start");
-    m_display = ':' + number.trimmed();
-    qputenv("DISPLAY", m_display);
-    if (!m_x.connect(m_display))
-        return QStringLiteral("cannot connect to Xvfb on %1").arg(QString::fromLatin1(m_display));
+    const QByteArray display = m_server.display();
+    qputenv("DISPLAY", display);
+    if (!m_x.connect(display))
+        return QStringLiteral("cannot connect to Xvfb on %1").arg(QString::fromLatin1(display));
 
     // The window manager's own settings, not the user's.
     m_configHome = QDir::tempPath() + QStringLiteral("/vmr-desktop-XXXXXX");
@@ -397,7 +521,8 @@ QString Session::start()
     // lets a mapped window through unmanaged, as a window of its own.
     const XWindow probe = m_x.createWindow();
     bool managing = false;
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     while (wmStarted && !managing && clock.elapsed() < 20000) {
         m_x.setMapped(probe, true);
         managing = waitFor([&] { return m_x.wmState(probe) == X11::Normal; }, 200);
@@ -463,6 +588,62 @@ bool Session::startTray()
 
 QRect Session::trayPanel() { return QRect(kScreenWidth - kTrayWidth, 0, kTrayWidth, kTrayHeight); }
 
+bool Session::focusNewWindows(bool on)
+{
+    // The suite's own settings, in the folder openbox reads first: the
+    // packaged ones with focusNew off; none, for the packaged ones.
+    const QString own = m_configHome + QStringLiteral("/openbox/rc.xml");
+    if (on) {
+        if (QFile::exists(own) && !QFile::remove(own))
+            return false;
+    } else {
+        QString packaged;
+        const QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
+        for (const QString& dir : dirs.split(u':', Qt::SkipEmptyParts))
+            if (packaged.isEmpty() && QFile::exists(dir + QStringLiteral("/openbox/rc.xml")))
+                packaged = dir + QStringLiteral("/openbox/rc.xml");
+        QFile in(packaged);
+        if (packaged.isEmpty() || !in.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray settings = in.readAll();
+        const QByteArray focusNew = "<focusNew>yes</focusNew>";
+        if (!settings.contains(focusNew))
+            return false;
+        settings.replace(focusNew, "<focusNew>no</focusNew>");
+        QFile out(own);
+        if (!QDir().mkpath(m_configHome + QStringLiteral("/openbox")) || !out.open(QIODevice::WriteOnly) ||
+            out.write(settings) != settings.size() || !out.flush())
+            return false;
+    }
+    // Openbox names its theme on the root window anew once it has read its
+    // settings again.
+    xcb_connection_t* c = xcb_connect(display().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const std::uint32_t properties = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, m_x.root(), XCB_CW_EVENT_MASK, &properties);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    const std::uint32_t theme = m_x.atom("_OB_THEME");
+    ChildProcess reconfigure;
+    reconfigure.start(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")});
+    bool reread = false;
+    const bool done = waitFor([&] { return reconfigure.state() == QProcess::NotRunning; }) &&
+                      reconfigure.exitStatus() == QProcess::NormalExit && reconfigure.exitCode() == 0 &&
+                      waitFor([&] {
+                          while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                              const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+                              if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->atom == theme)
+                                  reread = true;
+                              std::free(e);
+                          }
+                          return reread;
+                      });
+    xcb_disconnect(c);
+    return done;
+}
+
 bool Session::stopTray(bool ownerless)
 {
     m_tray.stop();
@@ -478,10 +659,10 @@ bool Session::stopTray(bool ownerless)
 
 // SelectionOwner
 
-bool SelectionOwner::take(const char* name)
+bool SelectionOwner::take(const char* name, const QByteArray& display)
 {
     quit();
-    if (!m_x.connect(session().display()))
+    if (!m_x.connect(display.isNull() ? session().display() : display))
         return false;
     m_name = name;
     m_window = m_x.createWindow();
@@ -495,11 +676,58 @@ void SelectionOwner::giveUp()
         m_x.setSelectionOwner(m_name.constData(), 0);
 }
 
+void SelectionOwner::destroyWindow()
+{
+    if (m_window)
+        m_x.destroyWindow(std::exchange(m_window, 0));
+}
+
 bool SelectionOwner::quit()
 {
+    X11 observer;
+    const bool observed = m_x.display().isEmpty() || observer.connect(m_x.display());
     m_x.disconnect();
     const XWindow window = std::exchange(m_window, 0);
-    return !window || waitFor([&] { return session().x().parent(window) == 0; });
+    return !window || (observed && waitFor([&] { return observer.parent(window) == 0; }));
+}
+
+// Program
+
+bool Program::start(X11& screen, const QStringList& arguments, const QProcessEnvironment& changes)
+{
+    m_x = &screen;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(changes);
+    m_process.setProcessEnvironment(environment);
+    m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Vmr_tk5"), arguments);
+    const bool managed = screen.managed();
+    return waitFor(
+        [&] {
+            window = mainWindow();
+            return window && screen.viewable(window) && (!managed || screen.activeWindow() == window);
+        },
+        10000);
+}
+
+QPoint Program::standbyButton() { return QPoint(72, m_x->screenGeometry(window).height() - 461 + 22); }
+
+bool Program::pressStandby() { return click(*m_x, m_x->screenGeometry(window).topLeft() + standbyButton()); }
+
+bool Program::hiddenInStandby() { return m_x->wmState(window) == X11::Withdrawn && !m_x->viewable(window); }
+
+bool Program::minimised()
+{
+    return m_x->managed() ? m_x->wmState(window) == X11::Iconic : m_x->viewable(window);
+}
+
+XWindow Program::mainWindow()
+{
+    for (XWindow w : m_x->topLevels())
+        if (m_x->property(w, "_NET_WM_PID").value(0) == std::uint32_t(m_process.processId()) &&
+            m_x->screenGeometry(w).height() > 461)
+            return w;
+    return 0;
 }
 
 Session& session()
@@ -508,13 +736,19 @@ Session& session()
     return s;
 }
 
-bool click(QPoint at, int count)
+bool click(QPoint at, int count) { return click(session().x(), at, count); }
+
+bool click(const X11& screen, QPoint at, int count)
 {
     ChildProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(screen.display()));
+    xdotool.setProcessEnvironment(environment);
     xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                   QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
-                   QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
+                  {QStringLiteral("mousemove"), QStringLiteral("--screen"), QString::number(screen.screen()),
+                   QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                   QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
+                   QStringLiteral("120"), QStringLiteral("1")});
     return waitFor([&] { return xdotool.state() == QProcess::NotRunning; }) &&
            xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The desktop suite's own X11 desktop: an X server (Xvfb) on a display number
-// it picks itself, so that parallel runs do not meet, a window manager
-// (openbox) and a tray (trayer); and what the X server knows of windows,
-// read through a connection of the suite's own.
+// it picks itself, so that parallel runs do not meet, with a second screen
+// that no window manager runs on, a window manager (openbox) and a tray
+// (trayer) on the first; and what the X server knows of windows, read through
+// a connection of the suite's own.
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -81,8 +83,11 @@ public:
     X11(const X11&) = delete;
     X11& operator=(const X11&) = delete;
 
+    // Connects to the screen `display` names (":1.1" is screen 1).
     bool connect(const QByteArray& display);
     void disconnect();
+    QByteArray display() const { return m_display; }
+    int screen() const { return m_screen; }
 
     std::uint32_t atom(const char* name);
     // A 32-bit property's values; empty when the window or property is not there.
@@ -93,6 +98,11 @@ public:
     // WM_STATE as the window manager sets it; Withdrawn when it has none.
     int wmState(XWindow window);
     bool viewable(XWindow window);
+    // A window manager runs on the screen.
+    bool managed();
+    // The clients' windows: those the window manager manages, or where none
+    // runs, the root window's children.
+    QList<XWindow> topLevels();
     XWindow activeWindow();
     XWindow transientFor(XWindow window);
     // The managed windows, bottom first.
@@ -112,10 +122,43 @@ public:
     void sendMessage(XWindow window, const char* type);
     // Asks the window manager to activate `window`, as a taskbar does.
     void requestActivation(XWindow window);
+    // A left-button click at `at` in `window`, sent to the client that made it
+    // as the X server's events (`xcb_send_event`), for a server where no
+    // other client may come and go (xdotool's clicks need a connection of
+    // their own).
+    void sendClick(XWindow window, QPoint at);
+    // True once a client message of the type `type` has come to a window of
+    // this connection (a selection owner's, with no events selected), since
+    // the connection was made.
+    bool messageCame(const char* type);
+    // True once the client that made `window` (Qt) has answered a ping sent
+    // to it (_NET_WM_PING, which Qt answers as it handles it): it has
+    // handled every X event sent to it before, and the server every request
+    // it made before its answer.
+    bool ping(XWindow window, int ms = 5000);
 
 private:
     xcb_connection_t* m_connection = nullptr;
+    QByteArray m_display;
+    int m_screen = 0;
     XWindow m_root = 0;
+    std::uint32_t m_pings = 0;
+    QList<std::uint32_t> m_messages;  // the types of the client messages come
+};
+
+// An X server (Xvfb) on a display number it picks itself; it ends with its
+// object.
+class Server {
+public:
+    // Starts it with the arguments `options` after its own: true once it
+    // takes connections.
+    bool start(const QStringList& options);
+    void stop();
+    QByteArray display() const { return m_display; }
+
+private:
+    Process m_process;
+    QByteArray m_display;
 };
 
 // A tray of the suite's own that does no more than own the tray selection of
@@ -123,19 +166,54 @@ private:
 // takes the place of the running one.
 class SelectionOwner {
 public:
-    // True once it owns the selection `name`.
-    bool take(const char* name);
+    // True once it owns the selection `name` of the X server of `display`
+    // (by default the suite's).
+    bool take(const char* name, const QByteArray& display = QByteArray());
     // Gives the selection up and keeps its window.
     void giveUp();
+    // Destroys its window and keeps running, its connection open: the
+    // selection has no owner any more.
+    void destroyWindow();
     // Quits as a program does, its connection closed: true once its window
     // has gone with it.
     bool quit();
     XWindow window() const { return m_window; }
+    // True once a program has asked to dock an icon in it, as in a tray.
+    bool askedToDock() { return m_x.messageCame("_NET_SYSTEM_TRAY_OPCODE"); }
 
 private:
     X11 m_x;
     QByteArray m_name;
     XWindow m_window = 0;
+};
+
+// The real program (Vmr_tk5), started by the suite and ended with its object.
+class Program {
+public:
+    // Starts it with `arguments` and the suite's environment with `changes`,
+    // to show on the screen `screen` reads: true once its main window shows
+    // there (and is active, where a window manager runs).
+    bool start(X11& screen, const QStringList& arguments, const QProcessEnvironment& changes);
+    // Presses "Свернуть", the toolbar's first button, right under the menu bar.
+    bool pressStandby();
+    // Where that button is in the main window.
+    QPoint standbyButton();
+    // Hidden behind the tray icon, not minimised.
+    bool hiddenInStandby();
+    // Minimised, as the window manager shows it. Where none runs, the
+    // program's minimising maps the window and nothing keeps it iconic: it
+    // shows.
+    bool minimised();
+    // The program has handled every X event sent to it so far.
+    bool caughtUp() { return m_x->ping(window); }
+
+    XWindow window = 0;
+
+private:
+    XWindow mainWindow();
+
+    X11* m_x = nullptr;
+    ChildProcess m_process;
 };
 
 class Session {
@@ -144,7 +222,7 @@ public:
     // an empty text.
     QString start();
     void stop();
-    QByteArray display() const { return m_display; }
+    QByteArray display() const { return m_server.display(); }
     X11& x() { return m_x; }
 
     // The tray host coming and going, as a panel that starts or quits. Where
@@ -157,11 +235,14 @@ public:
     bool stopTray(bool ownerless = true);
     // The tray's panel on the screen, where its icons show once placed.
     static QRect trayPanel();
+    // The window manager focusing windows as they are shown (openbox's
+    // packaged settings) or not (its setting focusNew off): true once it has
+    // read its settings again.
+    bool focusNewWindows(bool on);
 
 private:
-    QByteArray m_display;
     X11 m_x;
-    Process m_server;
+    Server m_server;
     Process m_windowManager;
     Process m_tray;
     XWindow m_trayWindow = 0;  // the tray's selection window
@@ -175,9 +256,10 @@ Session& session();
 // has come through), as a program does that handles its events as they come.
 bool qtHasCaughtUp();
 
-// Left-button clicks at a point of the screen, as the user makes them
-// (xdotool), `count` in a row at the pace of a double click. Qt's events are
-// processed meanwhile.
+// Left-button clicks at a point of the screen `screen` reads (by default the
+// suite's first), as the user makes them (xdotool), `count` in a row at the
+// pace of a double click. Qt's events are processed meanwhile.
+bool click(const X11& screen, QPoint at, int count = 1);
 bool click(QPoint at, int count = 1);
 // A key (press and release) sent to `window` through the X server, with the
 // modifier `state`, as a window manager that leaves the key alone passes it

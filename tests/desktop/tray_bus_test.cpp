@@ -13,8 +13,6 @@
 
 using desktop::session;
 using desktop::waitFor;
-using desktop::X11;
-using desktop::XWindow;
 
 namespace {
 
@@ -99,49 +97,13 @@ private:
     QString m_name;
 };
 
-// The real program on the suite's desktop and a session bus, its main window
-// found by its process, ended with the object.
-class Program {
-public:
-    bool start(const QString& busAddress)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_process.setProcessEnvironment(environment);
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Vmr_tk5"), QStringList());
-        return waitFor([&] {
-            window = mainWindow();
-            return window && session().x().viewable(window) && session().x().activeWindow() == window;
-        }, 10000);
-    }
-    // Presses "Свернуть", the toolbar's first button, right under the menu bar.
-    bool pressStandby()
-    {
-        const QRect client = session().x().screenGeometry(window);
-        return desktop::click(client.topLeft() + QPoint(72, client.height() - 461 + 22));
-    }
-    // Hidden behind the tray icon, not minimised.
-    bool hiddenInStandby()
-    {
-        return session().x().wmState(window) == X11::Withdrawn && !session().x().viewable(window);
-    }
-    bool minimised() { return session().x().wmState(window) == X11::Iconic; }
-
-    XWindow window = 0;
-
-private:
-    XWindow mainWindow()
-    {
-        for (XWindow w : session().x().stacking())
-            if (session().x().property(w, "_NET_WM_PID").value(0) == m_process.processId() &&
-                session().x().screenGeometry(w).height() > 461)
-                return w;
-        return 0;
-    }
-
-    desktop::ChildProcess m_process;
-};
+// The real program on the suite's desktop and the session bus at `address`.
+bool startOnBus(desktop::Program& program, const QString& address)
+{
+    QProcessEnvironment bus;
+    bus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    return program.start(session().x(), {}, bus);
+}
 
 // The program in standby behind a status-notifier tray: however long it
 // waits there, it opens no bus connection (asking Qt whether a tray exists
@@ -162,8 +124,8 @@ TEST(StandbyOnASessionBus, NoBusConnectionWhileWaitingAndTheWatcherGoingAwayMini
     ASSERT_TRUE(own.connection.connect(QString(), QString(), QStringLiteral("org.kde.StatusNotifierItem"),
                                        QStringLiteral("NewIcon"), &watcher, SLOT(iconChanged())));
 
-    Program program;
-    ASSERT_TRUE(program.start(bus.address));
+    desktop::Program program;
+    ASSERT_TRUE(startOnBus(program, bus.address));
     ASSERT_TRUE(program.pressStandby());
     ASSERT_TRUE(waitFor([&] { return program.hiddenInStandby() && !watcher.items().isEmpty(); }))
         << "not behind the tray icon";
@@ -189,8 +151,8 @@ TEST(StandbyOnASessionBus, ABusWithoutAWatcherIsNoTrayWhenTheX11TrayQuits)
     ASSERT_TRUE(session().x().selectionOwner("_NET_SYSTEM_TRAY_S0") || session().startTray());
     PrivateBus bus;
     ASSERT_TRUE(bus.start()) << "dbus-daemon (package dbus-daemon) is needed";
-    Program program;
-    ASSERT_TRUE(program.start(bus.address));
+    desktop::Program program;
+    ASSERT_TRUE(startOnBus(program, bus.address));
     ASSERT_TRUE(program.pressStandby());
     ASSERT_TRUE(waitFor([&] { return program.hiddenInStandby(); })) << "not behind the tray icon";
     ASSERT_TRUE(session().stopTray());

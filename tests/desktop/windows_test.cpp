@@ -213,6 +213,18 @@ TEST_F(DesktopTest, ClickAndDoubleClickOnTheTrayIconLeaveTheWindowActive)
     }
 }
 
+// Under a window manager that focuses no window as it is shown (openbox with
+// focusNew off), the window back from the tray by a click on its icon is
+// active all the same: the program asks for it.
+TEST_F(DesktopTest, ReturnFromTheTrayIsActiveWhereTheWindowManagerFocusesNoShownWindow)
+{
+    struct FocusNewOff {
+        ~FocusNewOff() { EXPECT_TRUE(session().focusNewWindows(true)); }
+    } focusNewOff;
+    ASSERT_TRUE(session().focusNewWindows(false));
+    returnByClicks(1);
+}
+
 TEST_F(DesktopTest, PreviewKeepsItsOwnerAcrossANewNativeWindow)
 {
     ASSERT_NO_FATAL_FAILURE(openPreview());
@@ -300,12 +312,12 @@ TEST_F(DesktopTest, TrayGoingAwayDuringStandbyLeavesTheWindowReachable)
 // Another tray takes the tray's place (the suite's own selection owner)
 // during the standby or before it; the first tray keeps its window, quits at
 // once, or is trayer, which quits as it loses its place. Then the second goes
-// too, by quitting or by giving the place up: no tray is left, and the window
-// is minimised within 2 s.
+// too, by quitting, by giving the place up, or by destroying its window while
+// it runs on: no tray is left, and the window is minimised within 2 s.
 TEST_F(DesktopTest, ASecondTrayGoingAwayDuringStandbyLeavesTheWindowReachable)
 {
     enum class First { KeepsItsWindow, QuitsAtOnce, Trayer };
-    enum class Second { Quits, GivesUpItsPlace };
+    enum class Second { Quits, GivesUpItsPlace, DestroysItsWindow };
     const struct {
         const char* name;
         First first;
@@ -317,6 +329,7 @@ TEST_F(DesktopTest, ASecondTrayGoingAwayDuringStandbyLeavesTheWindowReachable)
         {"in standby, from trayer", First::Trayer, false, Second::Quits},
         {"in standby, from trayer, given up again", First::Trayer, false, Second::GivesUpItsPlace},
         {"before standby, the first keeps its window", First::KeepsItsWindow, true, Second::Quits},
+        {"in standby, the second's window destroyed", First::QuitsAtOnce, false, Second::DestroysItsWindow},
     };
     const char* const selection = "_NET_SYSTEM_TRAY_S0";
     for (const auto& c : cases) {
@@ -361,8 +374,10 @@ TEST_F(DesktopTest, ASecondTrayGoingAwayDuringStandbyLeavesTheWindowReachable)
         EXPECT_TRUE(w().standbyUsesTray) << state();
         if (c.second == Second::Quits) {
             ASSERT_TRUE(second.quit());
-        } else {
+        } else if (c.second == Second::GivesUpItsPlace) {
             second.giveUp();
+        } else {
+            second.destroyWindow();
         }
         EXPECT_TRUE(waitFor([this] { return minimised(); }, 2000)) << state();
         x().requestActivation(mainId());
