@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace {
 
