@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMessageBox>
@@ -177,24 +178,149 @@ QSize frameSize(const QWidget& box)
     return size;
 }
 
-// Puts `label` in a scroll area in its place in `grid`, `size` big, its
-// lines scrolled upwards and downwards; returns the width left for them.
-int scrollLabel(QGridLayout& grid, QLabel& label, QSize size)
+// Lets the keys scroll a text that scrolls, once it or its scroll area has
+// the focus: Up and Down by a line, PageUp and PageDown by a page, Home and
+// End (with Ctrl or without) to either end. Other keys go on as before.
+class ScrollKeys : public QObject {
+public:
+    ScrollKeys(QScrollArea& area, const QWidget& text) : QObject(&area), m_area(area), m_text(text) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        QScrollBar* bar = m_area.verticalScrollBar();
+        const int line = m_text.fontMetrics().lineSpacing();
+        if (modifiers == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_Up: bar->setValue(bar->value() - line); return true;
+            case Qt::Key_Down: bar->setValue(bar->value() + line); return true;
+            case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+            case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+            default: break;
+            }
+        }
+        if (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier) {
+            switch (key->key()) {
+            case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+            case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+            default: break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QScrollArea& m_area;
+    const QWidget& m_text;
+};
+
+// The height of a box whose grid lays out `width` pixels wide, as
+// QMessageBox works it out.
+int boxHeight(QGridLayout& grid, int width)
+{
+    grid.invalidate();
+    return grid.hasHeightForWidth() ? grid.totalHeightForWidth(width) : grid.totalMinimumSize().height();
+}
+
+// Whether `text` is sure to take more than twice `height` pixels in lines
+// `width` wide however it wraps: each line break starts a line, and a line
+// holds at most its width of what is not blank.
+bool surelyTallerThan(const QString& text, const QFontMetrics& metrics, int width, int height)
+{
+    const qint64 line = std::max(std::min(metrics.height(), metrics.lineSpacing()), 1);
+    qint64 lines = 0;
+    for (const QStringView paragraph : QStringView(text).tokenize(u'\n')) {
+        QString ink;
+        for (const QChar c : paragraph) {
+            if (!c.isSpace())
+                ink += c;
+        }
+        lines += std::max<qint64>(metrics.horizontalAdvance(ink) / std::max(width, 1), 1);
+        if (lines * line > 2 * qint64(height))
+            return true;
+    }
+    return false;
+}
+
+// The text of a box that scrolls. Its sizes come from its height for the
+// width it is shown in, laid out once for each width: a long text is laid
+// out in a few passes instead of at each of Qt's size questions.
+class ScrolledText : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
+    int heightForWidth(int width) const override
+    {
+        if (width != m_width || text() != m_text || font() != m_font) {
+            m_height = QLabel::heightForWidth(width);
+            m_width = width;
+            m_text = text();
+            m_font = font();
+        }
+        return m_height;
+    }
+
+private:
+    mutable int m_width = -1;
+    mutable int m_height = 0;
+    mutable QString m_text;
+    mutable QFont m_font;
+};
+
+// The area a box's text scrolls in. Tab from the text leaves it scrolled
+// where it is (QScrollArea would show the middle of a text taller than it).
+class TextScrollArea : public QScrollArea {
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+// Shows the text of `label` (QMessageBox's, in `grid`) in a scroll area in
+// its place, `width` wide and as tall as makes a box `boxWidth` wide
+// `height` tall, scrolled upwards and downwards; returns the text's label,
+// empty, and the width left for its lines.
+std::pair<QLabel*, int> scrollText(QGridLayout& grid, QLabel& label, int width, int boxWidth, int height)
 {
     int row = 0, column = 0, rows = 1, columns = 1;
     grid.getItemPosition(grid.indexOf(&label), &row, &column, &rows, &columns);
-    auto* area = new QScrollArea;
+    // QMessageBox's label stays out of sight: it lays out its text again
+    // each time the box is sized.
+    grid.removeWidget(&label);
+    label.hide();
+    auto* text = new ScrolledText;
+    text->setObjectName(QStringLiteral("vmr_msgbox_text"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(label.alignment());
+    text->setTextInteractionFlags(label.textInteractionFlags());
+    text->setContentsMargins(label.contentsMargins());
+    text->setMargin(label.margin());
+    text->setIndent(label.indent());
+    text->setFont(label.font());
+    auto* area = new TextScrollArea;
     area->setObjectName(QStringLiteral("vmr_msgbox_scroll"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setMinimumSize(size);
-    grid.removeWidget(&label);
-    area->setWidget(&label);
+    area->setWidget(text);
     grid.addWidget(area, row, column, rows, columns);
+    // What the box takes above and below the area, measured with the area
+    // as tall as the box (taller than the icon beside it).
+    area->setFixedSize(width, std::max(height, 1));
+    const int rest = boxHeight(grid, boxWidth) - area->height();
+    area->setMaximumHeight(QWIDGETSIZE_MAX);
+    area->setMinimumHeight(std::max(height - rest, 0));
+    auto* keys = new ScrollKeys(*area, *text);
+    area->installEventFilter(keys);
+    text->installEventFilter(keys);
     area->ensurePolished();
-    return size.width() - area->verticalScrollBar()->sizeHint().width();
+    return { text, width - area->verticalScrollBar()->sizeHint().width() };
 }
 
 }  // namespace
@@ -260,8 +386,11 @@ void wrapMessageBoxText(QMessageBox& box)
     const int widest = std::min(available.width() - frame.width(), hardLimit);
     const int tallest = available.height() - frame.height();
     // What the box takes beside its label (margins, icon, spacing), measured
-    // with the label as wide as the screen, wider than any row of buttons.
+    // with the label as wide as the screen, wider than any row of buttons,
+    // and without its text, which a long text would lay out in vain.
+    const QString text = box.text();
     const int minimum = label->minimumWidth();
+    label->clear();
     label->setMinimumWidth(available.width());
     grid->invalidate();
     const int beside = grid->totalMinimumSize().width() - available.width();
@@ -269,25 +398,26 @@ void wrapMessageBoxText(QMessageBox& box)
     grid->invalidate();
     const QMargins margins = label->contentsMargins();
     const int besideText = margins.left() + margins.right() + 2 * label->margin() + std::max(label->indent(), 0);
-    const QString text = box.text();
-    showWrapped(*label, text, widest - beside - besideText);
-    // A text that would make the box taller than the screen takes the
-    // widest label instead of the one QMessageBox picks.
-    label->setWordWrap(true);
-    grid->invalidate();
-    const int picked = std::clamp(grid->totalMinimumSize().width(), softLimit, widest);
-    if (grid->totalHeightForWidth(picked) <= tallest)
-        return;
-    label->setMinimumWidth(widest - beside);
-    grid->invalidate();
-    const int height = grid->totalHeightForWidth(widest);
-    if (height <= tallest)
-        return;
-    // Too tall even so: the label scrolls in what is left of the screen.
-    const int rest = height - label->heightForWidth(widest - beside);
-    label->setMinimumWidth(minimum);
-    const int lineWidth = scrollLabel(*grid, *label, QSize(widest - beside, std::max(tallest - rest, 0)));
-    showWrapped(*label, text, lineWidth - besideText);
+    const int lineWidth = widest - beside - besideText;
+    if (!surelyTallerThan(text, label->fontMetrics(), lineWidth, tallest)) {
+        showWrapped(*label, text, lineWidth);
+        label->setWordWrap(true);
+        // A text that would make the box taller than the screen takes the
+        // widest label instead of the one QMessageBox picks.
+        grid->invalidate();
+        const int picked = std::clamp(grid->totalMinimumSize().width(), softLimit, widest);
+        if (boxHeight(*grid, picked) <= tallest)
+            return;
+        label->setMinimumWidth(widest - beside);
+        if (boxHeight(*grid, widest) <= tallest)
+            return;
+        label->setMinimumWidth(minimum);
+    }
+    // Too tall even so: the text scrolls in what is left of the screen.
+    const auto [scrolled, scrolledWidth] = scrollText(*grid, *label, widest - beside, widest, tallest);
+    showWrapped(*scrolled, text, scrolledWidth - besideText);
+    // QMessageBox's label, out of sight, keeps the text the box reports.
+    label->setText(text);
 }
 
 }  // namespace platform

@@ -12,7 +12,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace {
 
@@ -27,6 +30,37 @@ constexpr ConnectionFlag kConnectionFlags[] = {
     { 0x04, "Proxy" },
     { 0x08, "Modem Busy" },
 };
+
+// Shows `text` in `window` in place of the page, inside the window's usual
+// margins; a note taller than the window (a long path) scrolls.
+QLabel* showNote(QWidget& window, const QString& text)
+{
+    auto* area = new QScrollArea(&window);
+    area->setObjectName(QStringLiteral("BrowserFailureScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QStyle* style = window.style();
+    const QMargins margins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &window),
+                           style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &window),
+                           style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &window),
+                           style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &window));
+    area->setGeometry(window.rect().marginsRemoved(margins));
+    auto* note = new QLabel;
+    note->setObjectName(QStringLiteral("BrowserFailure"));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignCenter);
+    area->setWidget(note);
+    // The library's path may hold a folder name too long for a line.
+    platform::showWrapped(*note, text, area->width());
+    if (note->heightForWidth(area->width()) > area->height()) {
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        platform::showWrapped(*note, text, area->width() - area->verticalScrollBar()->sizeHint().width());
+    }
+    area->show();
+    return note;
+}
 
 } // namespace
 
@@ -136,15 +170,7 @@ bool Txml_form::ensureBrowser()
         load = entries.isEmpty() ? nullptr : reinterpret_cast<VmrBrowserLoad>(entries[1]);
     }
     if (!create || !load) {
-        m_failure = new QLabel(this);
-        m_failure->setObjectName(QStringLiteral("BrowserFailure"));
-        m_failure->setWordWrap(true);
-        m_failure->setAlignment(Qt::AlignCenter);
-        m_failure->setGeometry(0, 0, width(), height());
-        // The library's path may hold a folder name too long for a line.
-        platform::showWrapped(*m_failure, QStringLiteral("Не удалось загрузить встроенный браузер ") + error,
-                              m_failure->contentsRect().width());
-        m_failure->show();
+        m_failure = showNote(*this, QStringLiteral("Не удалось загрузить встроенный браузер ") + error);
         return false;
     }
     m_load = load;

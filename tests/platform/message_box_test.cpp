@@ -1,23 +1,28 @@
 // Message boxes of the real services keep their text inside them: a run with
 // no break opportunity (a long folder or file name) wraps, after '/' first,
-// and nothing of the text is cut off or lost, also in what the user copies.
+// and nothing of the text is cut off or lost, also in what the user copies;
+// a text taller than the screen scrolls, by the keys too, and the box with
+// its buttons stays on the screen.
 #include "common/fake_services.h"
 #include "common/text_lines.h"
 #include "platform/services.h"
 #include "platform/wrapped_text.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,15 +33,87 @@ constexpr QChar kBreak(0x200B);
 
 const QString kLongName = QString(300, QChar(0x0434));  // "дддд…", 300 letters
 
+// `count` mathematical bold letters (U+1D400…), each a surrogate pair.
+QString lettersBeyondTheBasicPlane(int count)
+{
+    QString name;
+    for (int i = 0; i < count; ++i) {
+        const char32_t letter = 0x1D400 + i % 26;
+        name += QString::fromUcs4(&letter, 1);
+    }
+    return name;
+}
+
+// `count` short lines.
+QString shortLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("Строка %1").arg(i);
+    return lines.join(u'\n');
+}
+
 QString withoutBreaks(QString text) { return text.remove(kBreak); }
 
 using testing_support::layOutText;
+
+// Runs `act` on the box that `show` opens through the real services, once
+// the box is shown; a box `act` leaves open is closed. False when no box
+// showed within 5 s.
+bool whenShown(const std::function<void()>& show, const std::function<void(QMessageBox&)>& act)
+{
+    bool shown = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (waited.hasExpired(5000)) {
+                poll.stop();
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+            }
+            return;
+        }
+        poll.stop();
+        shown = true;
+        const QPointer<QMessageBox> open(box);
+        act(*box);
+        if (open && open->isVisible())
+            open->reject();
+    });
+    poll.start();
+    show();
+    return shown;
+}
+
+// The scroll area a box's text scrolls in, if it scrolls.
+QScrollArea* scrollAreaOf(QMessageBox& box)
+{
+    return box.findChild<QScrollArea*>(QStringLiteral("vmr_msgbox_scroll"));
+}
+
+// The label that shows a box's text: QMessageBox's own, or the one that
+// scrolls in its place.
+QLabel* textOf(QMessageBox& box)
+{
+    if (QScrollArea* area = scrollAreaOf(box))
+        return qobject_cast<QLabel*>(area->widget());
+    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
 
 // What a message box of the real services showed, and what the user copied
 // from its text.
 struct ShownBox {
     bool shown = false;
+    qint64 milliseconds = 0;  // from the call to the box shown
     QRect frame;
+    QSize size;
+    QRect screen;  // the available part of the box's screen
+    QList<QRect> buttons;  // on the screen
+    bool scrolls = false;
     QString text;
     QFont font;
     QRect inside;  // the box without its frame, in the box
@@ -57,52 +134,63 @@ struct ShownBox {
 ShownBox showErrorBox(const QString& text, const QList<QPair<int, int>>& selections = {})
 {
     ShownBox shown;
-    QElapsedTimer waited;
-    waited.start();
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            if (waited.hasExpired(5000)) {
-                poll.stop();
-                if (QWidget* modal = QApplication::activeModalWidget())
-                    modal->close();
-            }
+    QElapsedTimer clock;
+    clock.start();
+    shown.shown = whenShown([&] { platform::RealServices().errorBox(QStringLiteral("Vmr_tk5"), text); },
+                            [&](QMessageBox& box) {
+        shown.milliseconds = clock.elapsed();
+        shown.frame = box.frameGeometry();
+        shown.size = box.size();
+        shown.screen = box.screen()->availableGeometry();
+        for (QAbstractButton* button : box.buttons())
+            shown.buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        shown.scrolls = scrollAreaOf(box) != nullptr;
+        QLabel* label = textOf(box);
+        if (!label || !label->isVisible())
             return;
+        shown.text = label->text();
+        shown.font = label->font();
+        shown.inside = box.rect();
+        shown.label = QRect(label->mapTo(&box, QPoint(0, 0)), label->size());
+        shown.view = shown.scrolledDown = shown.label;
+        QWidget* view = label->parentWidget();
+        if (auto* area = qobject_cast<QScrollArea*>(view ? view->parentWidget() : nullptr);
+            area && area->viewport() == view) {
+            shown.view = QRect(view->mapTo(&box, QPoint(0, 0)), view->size());
+            if (area->verticalScrollBar()->isVisible())
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            shown.scrolledDown = QRect(label->mapTo(&box, QPoint(0, 0)), label->size());
         }
-        poll.stop();
-        shown.shown = true;
-        shown.frame = box->frameGeometry();
-        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            shown.text = label->text();
-            shown.font = label->font();
-            shown.inside = box->rect();
-            shown.label = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
-            shown.view = shown.scrolledDown = shown.label;
-            QWidget* view = label->parentWidget();
-            if (auto* area = qobject_cast<QScrollArea*>(view ? view->parentWidget() : nullptr);
-                area && area->viewport() == view) {
-                shown.view = QRect(view->mapTo(box, QPoint(0, 0)), view->size());
-                if (area->verticalScrollBar()->isVisible())
-                    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-                shown.scrolledDown = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
-            }
-            shown.textWidth = label->contentsRect().width() - 2 * label->margin();
-            shown.neededHeight = label->heightForWidth(label->width());
-            for (const auto& [from, length] : selections) {
-                QGuiApplication::clipboard()->clear();
-                label->setSelection(from, length);
-                label->setFocus();
-                QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
-                shown.copied << QGuiApplication::clipboard()->text();
-            }
+        shown.textWidth = label->contentsRect().width() - 2 * label->margin();
+        shown.neededHeight = label->heightForWidth(label->width());
+        for (const auto& [from, length] : selections) {
+            QGuiApplication::clipboard()->clear();
+            label->setSelection(from, length);
+            label->setFocus();
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            shown.copied << QGuiApplication::clipboard()->text();
         }
-        box->reject();
     });
-    poll.start();
-    platform::RealServices().errorBox(QStringLiteral("Vmr_tk5"), text);
     return shown;
+}
+
+// Every break the box added lies between whole characters: none splits a
+// surrogate pair or a letter from its accents.
+void expectBreaksBetweenCharacters(const QString& shown)
+{
+    QString plain;
+    QList<qsizetype> breaks;
+    for (QChar c : shown) {
+        if (c == kBreak)
+            breaks << plain.size();
+        else
+            plain += c;
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, plain);
+    for (qsizetype at : breaks) {
+        characters.setPosition(at);
+        EXPECT_TRUE(characters.isAtBoundary()) << "a break inside a character at " << at << " of " << plain.size();
+    }
 }
 
 void expectTheTextInsideTheBox(const ShownBox& box, const QString& text)
@@ -111,8 +199,12 @@ void expectTheTextInsideTheBox(const ShownBox& box, const QString& text)
     // The box, framed, fits an 800 x 600 screen and the screen it is on.
     EXPECT_LE(box.frame.width(), 800);
     EXPECT_LE(box.frame.height(), 600);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box.frame)) << box.frame.x() << ","
-                                                                                         << box.frame.y();
+    EXPECT_TRUE(box.screen.contains(box.frame)) << box.frame.x() << "," << box.frame.y() << " " << box.frame.width()
+                                                << "x" << box.frame.height();
+    // Its buttons can be pressed.
+    ASSERT_FALSE(box.buttons.isEmpty());
+    for (const QRect& button : box.buttons)
+        EXPECT_TRUE(box.screen.contains(button)) << button.y() << "+" << button.height();
     // Every laid-out line is no wider than the label, all lines as tall.
     const testing_support::TextLines layout = layOutText(box.text, box.font, box.textWidth);
     EXPECT_LE(layout.widest, box.textWidth) << layout.lines << " lines";
@@ -127,7 +219,9 @@ void expectTheTextInsideTheBox(const ShownBox& box, const QString& text)
     EXPECT_EQ(box.label.top(), box.view.top());
     EXPECT_EQ(box.scrolledDown.bottom(), box.view.bottom());
     // The whole text is there: no line cut off, nothing elided or shortened.
-    EXPECT_EQ(withoutBreaks(box.text), text);
+    // (Compared whole, not printed: the texts run to 400,000 characters.)
+    EXPECT_TRUE(withoutBreaks(box.text) == text) << withoutBreaks(box.text).size() << " characters of " << text.size();
+    expectBreaksBetweenCharacters(box.text);
 }
 
 // Whether the test runs on an 800 x 600 screen; if not, runs it again in a
@@ -174,6 +268,7 @@ TEST(MessageBoxText, ALongFolderOrFileNameWrapsInsideTheBox)
     const struct {
         const char* what;
         QString text;
+        bool timed = false;  // shown within 3 s, even from a sanitised build
     } cases[] = {
         { "desktop folder",
           QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1): слишком длинное имя.")
@@ -192,26 +287,164 @@ TEST(MessageBoxText, ALongFolderOrFileNameWrapsInsideTheBox)
         { "a Latin path of 4,000 letters",
           QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1): слишком длинное имя.")
               .arg((QStringLiteral("/") + QString(124, u'a')).repeated(32)) },
+        // Each letter a surrogate pair: breaks go between whole letters.
+        { "letters beyond the basic plane",
+          QStringLiteral("Файл %1.txt не найден.").arg(lettersBeyondTheBasicPlane(300)) },
+        // Taller than Qt lays out (524,287 px): the box stays as big as for
+        // a text just too tall for the screen.
+        { "40,000 short lines", shortLines(40000) },
+        { "a name of 32,000 letters", QStringLiteral("Файл %1 не найден.").arg(QString(32000, u'a')), true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(expectTheTextInsideTheBox(showErrorBox(c.text), c.text));
+        const ShownBox box = showErrorBox(c.text);
+        ASSERT_NO_FATAL_FAILURE(expectTheTextInsideTheBox(box, c.text));
+        if (c.timed) {
+            EXPECT_LT(box.milliseconds, 3000);
+        }
     }
 }
 
+// Texts of all lengths, from one line to one that scrolls: the width the
+// box is planned for is the one QMessageBox gives it, so none grows off the
+// screen.
+TEST(MessageBoxText, EveryLengthOfTextKeepsTheBoxOnTheScreen)
+{
+    if (!onASmallScreen())
+        return;
+    for (int words = 1; words <= 600; words += 5) {
+        SCOPED_TRACE(testing::Message() << words << " words");
+        const QString text = QStringLiteral("слово ").repeated(words).trimmed();
+        ASSERT_NO_FATAL_FAILURE(expectTheTextInsideTheBox(showErrorBox(text), text));
+        if (testing::Test::HasFailure())
+            break;
+    }
+}
+
+// A text that needs no help is shown as QMessageBox alone shows it.
 TEST(MessageBoxText, AShortTextIsShownUnchanged)
 {
     const QString texts[] = {
         QStringLiteral("Нет данных для расчета."),
         QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (/home/user/Рабочий стол): нет "
                        "доступа."),
+        QStringLiteral("слово ").repeated(120).trimmed(),
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         const ShownBox box = showErrorBox(text);
         ASSERT_TRUE(box.shown);
         EXPECT_EQ(box.text, text);
+        EXPECT_FALSE(box.scrolls);
         EXPECT_LE(layOutText(box.text, box.font, box.textWidth).widest, box.textWidth);
+        QMessageBox plain(QMessageBox::Critical, QStringLiteral("Vmr_tk5"), text);
+        plain.setTextFormat(Qt::PlainText);
+        plain.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        plain.show();
+        EXPECT_EQ(box.size, plain.size()) << box.size.width() << "x" << box.size.height() << " against "
+                                          << plain.width() << "x" << plain.height();
+    }
+}
+
+// Once the user clicks a scrolling text or tabs to it, the keys scroll it;
+// Return still presses the default button and Esc still dismisses the box.
+TEST(MessageBoxText, KeysScrollALongTextThatHasTheFocus)
+{
+    if (!onASmallScreen())
+        return;
+    platform::MessageBoxRequest request;
+    request.caption = QStringLiteral("Vmr_tk5");
+    request.text = shortLines(400);
+    request.buttons = QStringList{ QStringLiteral("Да"), QStringLiteral("Нет") };
+    request.defaultButton = 1;
+    enum Place { Top, Middle, Bottom };
+    enum Move { LineUp, LineDown, PageUp, PageDown, ToTop, ToBottom };
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Place from;
+        Move move;
+    } keys[] = {
+        { "Down", Qt::Key_Down, Qt::NoModifier, Middle, LineDown },
+        { "Up", Qt::Key_Up, Qt::NoModifier, Middle, LineUp },
+        { "PageDown", Qt::Key_PageDown, Qt::NoModifier, Middle, PageDown },
+        { "PageUp", Qt::Key_PageUp, Qt::NoModifier, Middle, PageUp },
+        { "End", Qt::Key_End, Qt::NoModifier, Middle, ToBottom },
+        { "Home", Qt::Key_Home, Qt::NoModifier, Middle, ToTop },
+        { "Ctrl+End", Qt::Key_End, Qt::ControlModifier, Top, ToBottom },
+        { "Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, Bottom, ToTop },
+    };
+    const struct {
+        const char* what;
+        bool byTab;
+        Qt::Key answer;
+        int answered;
+    } ways[] = {
+        { "clicked, then Return", false, Qt::Key_Return, 1 },
+        { "clicked, then Esc", false, Qt::Key_Escape, -1 },
+        { "tabbed to, then Return", true, Qt::Key_Return, 1 },
+        { "tabbed to, then Esc", true, Qt::Key_Escape, -1 },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        int answered = -2;
+        const bool shown = whenShown([&] { answered = platform::RealServices().messageBox(request); },
+                                     [&](QMessageBox& box) {
+            QScrollArea* area = scrollAreaOf(box);
+            ASSERT_NE(area, nullptr);
+            QScrollBar* bar = area->verticalScrollBar();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            if (way.byTab) {
+                for (int i = 0; i < 5 && !area->isAncestorOf(QApplication::focusWidget())
+                                && QApplication::focusWidget() != area; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } else {
+                QWidget* label = area->widget();
+                QTest::mouseClick(label, Qt::LeftButton, {}, label->mapFrom(area->viewport(), QPoint(20, 20)));
+            }
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus == area || area->isAncestorOf(focus)) << (focus ? focus->metaObject()->className() : "");
+            const int line = QFontMetrics(area->widget()->font()).lineSpacing();
+            const int page = area->viewport()->height();
+            ASSERT_GT(bar->maximum(), 4 * page);
+            const auto at = [&](Place place) {
+                return place == Top ? 0 : place == Middle ? bar->maximum() / 2 : bar->maximum();
+            };
+            // Where a move from `from` may end: a line is a line or two, a
+            // page the view less a line or two.
+            const auto range = [&](int from, Move move) -> std::pair<int, int> {
+                switch (move) {
+                case LineUp: return { from - 2 * line, from - 1 };
+                case LineDown: return { from + 1, from + 2 * line };
+                case PageUp: return { from - page, from - page + 2 * line };
+                case PageDown: return { from + page - 2 * line, from + page };
+                case ToTop: return { 0, 0 };
+                case ToBottom: return { bar->maximum(), bar->maximum() };
+                }
+                return { -1, -1 };
+            };
+            for (const auto& k : keys) {
+                SCOPED_TRACE(k.what);
+                bar->setValue(at(k.from));
+                QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+                const auto [lowest, highest] = range(at(k.from), k.move);
+                EXPECT_GE(bar->value(), lowest);
+                EXPECT_LE(bar->value(), highest);
+            }
+            EXPECT_EQ(QApplication::focusWidget(), focus);
+            // Tab moves on and back without scrolling the text.
+            bar->setValue(line);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_FALSE(area->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), area);
+            EXPECT_EQ(bar->value(), line);
+            QTest::keyClick(QApplication::focusWidget(), way.answer);
+            EXPECT_FALSE(box.isVisible());
+        });
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(answered, way.answered);
     }
 }
 
@@ -244,6 +477,18 @@ TEST(MessageBoxText, CopiedTextIsTheOriginal)
     EXPECT_EQ(box.copied[0], text);
     for (qsizetype i = 0; i < selections.size(); ++i)
         EXPECT_EQ(box.copied[i], withoutBreaks(shown.mid(selections[i].first, selections[i].second))) << i;
+
+    // And from a text that scrolls.
+    const QString tall = QStringLiteral("Файл %1 не найден.").arg(QString(32000, u'a'));
+    const QString tallShown = showErrorBox(tall).text;
+    const ShownBox scrolled = showErrorBox(tall, { { 0, int(tallShown.size()) }, { 1000, 501 } });
+    ASSERT_TRUE(scrolled.scrolls);
+    ASSERT_EQ(scrolled.text, tallShown);
+    ASSERT_EQ(scrolled.copied.size(), 2);
+    // Compared whole, not printed: a failure names the added breaks copied.
+    const QString expected[] = { tall, withoutBreaks(tallShown.mid(1000, 501)) };
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(scrolled.copied[i] == expected[i]) << i << ": " << scrolled.copied[i].count(kBreak) << " breaks";
 }
 
 TEST(WrappedText, BreaksAfterSlashesFirstAndAnywhereOnlyWhereStillTooWide)
@@ -271,6 +516,7 @@ TEST(WrappedText, BreaksAfterSlashesFirstAndAnywhereOnlyWhereStillTooWide)
         { "line breaks kept", QStringLiteral("Первая строка\r\n/home/%1\nтретья").arg(kLongName), true, false },
         { "accents kept on their letters", QString(200, u'е').replace(u'е', QStringLiteral("е\u0301")), true,
           false },
+        { "letters beyond the basic plane", lettersBeyondTheBasicPlane(200), true, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,8 +535,7 @@ TEST(WrappedText, BreaksAfterSlashesFirstAndAnywhereOnlyWhereStillTooWide)
             for (qsizetype i = wrapped.shown.indexOf(kBreak); i >= 0; i = wrapped.shown.indexOf(kBreak, i + 1))
                 EXPECT_EQ(wrapped.shown[i - 1], u'/') << i;
         }
-        // No break splits a letter from its accent.
-        EXPECT_FALSE(wrapped.shown.contains(QString(kBreak) + QChar(0x0301)));
+        expectBreaksBetweenCharacters(wrapped.shown);
     }
 }
 

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -109,25 +112,56 @@ TEST(BranchesBrowser, EachShowingDecidesAnewAndAMissingBrowserIsReported)
     form.hide();
 }
 
-// A library in a folder with a name too long for a line: the note wraps it
-// inside the window and names the whole path.
-TEST(BranchesBrowser, ALongFolderNameInTheNoteWrapsInsideTheWindow)
+// A library in a folder with a name too long for a line, or with a path
+// too long for the window: the note keeps the window's margins, wraps every
+// line inside them, names the whole path and can be read to its end.
+TEST(BranchesBrowser, ALongPathInTheNoteStaysInsideTheWindowsMargins)
 {
-    Txml_form form;
-    const QString folder = QStringLiteral("/nonexistent/") + QString(300, QChar(0x0434));
-    form.setBrowserLibraryPath(folder + QStringLiteral("/vmr_browser"));
-    form.show();
-    const QLabel* note = form.failureLabel();
-    ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text().remove(QChar(0x200B)),
-              QStringLiteral("Не удалось загрузить встроенный браузер (%1/libvmr_browser.so):\n"
-                             "Файл или папка не найдены.")
-                  .arg(folder));
-    const int width = note->contentsRect().width();
-    EXPECT_LE(note->width(), form.width());
-    EXPECT_LE(testing_support::layOutText(note->text(), note->font(), width).widest, width);
-    EXPECT_LE(note->heightForWidth(width), note->height());
-    form.hide();
+    const struct {
+        const char* what;
+        QString folder;
+        bool scrolls;
+    } cases[] = {
+        { "a long folder name", QStringLiteral("/nonexistent/") + QString(300, QChar(0x0434)), false },
+        { "a path of some 4,000 letters",
+          QStringLiteral("/nonexistent") + (QStringLiteral("/") + QString(250, u'a')).repeated(16), true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Txml_form form;
+        form.setBrowserLibraryPath(c.folder + QStringLiteral("/vmr_browser"));
+        form.show();
+        QLabel* note = form.failureLabel();
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->text().remove(QChar(0x200B))
+                        .startsWith(QStringLiteral("Не удалось загрузить встроенный браузер (%1/libvmr_browser.so):\n")
+                                        .arg(c.folder)))
+            << note->text().right(200).toStdString();
+        QWidget* view = note->parentWidget();
+        auto* area = qobject_cast<QScrollArea*>(view ? view->parentWidget() : nullptr);
+        ASSERT_TRUE(area && area->viewport() == view);
+        // Where the lines can be seen lies inside the window less the
+        // margins a layout keeps.
+        const QStyle* style = form.style();
+        const QRect inside = form.rect().adjusted(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &form),
+                                                  style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &form),
+                                                  -style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &form),
+                                                  -style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &form));
+        EXPECT_GT(inside.left(), 0);
+        EXPECT_TRUE(inside.contains(QRect(view->mapTo(&form, QPoint(0, 0)), view->size())));
+        EXPECT_LE(note->width(), view->width());
+        const int width = note->contentsRect().width();
+        EXPECT_LE(testing_support::layOutText(note->text(), note->font(), width).widest, width);
+        EXPECT_LE(note->heightForWidth(width), note->height());
+        // Scrolled from top to bottom, the view shows every line.
+        QScrollBar* bar = area->verticalScrollBar();
+        EXPECT_EQ(bar->isVisible(), c.scrolls);
+        bar->setValue(0);
+        EXPECT_EQ(note->y(), 0);
+        bar->setValue(bar->maximum());
+        EXPECT_EQ(note->geometry().bottom(), view->rect().bottom());
+        form.hide();
+    }
 }
 
 TEST(BranchesBrowser, ADamagedLibraryOrOneWithoutTheEntryPointIsReportedInPlaceOfThePage)
