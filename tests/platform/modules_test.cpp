@@ -164,16 +164,27 @@ QString printFailure(ModuleServices& services)
 
 }  // namespace
 
-TEST(PrintModule, DrawsEveryLineAndStartsANewPageWhenOneIsFull)
-{
-    QString error;
-    const auto entries = platform::resolveModule(platform::kPrintModule,
-        { "vmr_new_printer", "vmr_delete_printer", "vmr_print_lines" }, error);
-    ASSERT_EQ(entries.size(), 3) << error.toStdString();
-    const auto newPrinter = reinterpret_cast<VmrNewPrinter>(entries[0]);
-    const auto deletePrinter = reinterpret_cast<VmrDeletePrinter>(entries[1]);
-    const auto printLines = reinterpret_cast<VmrPrintLines>(entries[2]);
+// The real printing module's entry points, called directly.
+class PrintModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        const auto entries = platform::resolveModule(platform::kPrintModule,
+            { "vmr_new_printer", "vmr_delete_printer", "vmr_print_lines" }, error);
+        ASSERT_EQ(entries.size(), 3) << error.toStdString();
+        newPrinter = reinterpret_cast<VmrNewPrinter>(entries[0]);
+        deletePrinter = reinterpret_cast<VmrDeletePrinter>(entries[1]);
+        printLines = reinterpret_cast<VmrPrintLines>(entries[2]);
+    }
 
+    VmrNewPrinter newPrinter = nullptr;
+    VmrDeletePrinter deletePrinter = nullptr;
+    VmrPrintLines printLines = nullptr;
+};
+
+TEST_F(PrintModule, DrawsEveryLineAndStartsANewPageWhenOneIsFull)
+{
     QTemporaryDir folder;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
@@ -200,16 +211,8 @@ TEST(PrintModule, DrawsEveryLineAndStartsANewPageWhenOneIsFull)
 
 // A PDF file that cannot be written: the message says, in Russian, that the
 // report was not printed, which file and why.
-TEST(PrintModule, AFileThatCannotBeWrittenIsNamedWithItsReason)
+TEST_F(PrintModule, AFileThatCannotBeWrittenIsNamedWithItsReason)
 {
-    QString error;
-    const auto entries = platform::resolveModule(platform::kPrintModule,
-        { "vmr_new_printer", "vmr_delete_printer", "vmr_print_lines" }, error);
-    ASSERT_EQ(entries.size(), 3) << error.toStdString();
-    const auto newPrinter = reinterpret_cast<VmrNewPrinter>(entries[0]);
-    const auto deletePrinter = reinterpret_cast<VmrDeletePrinter>(entries[1]);
-    const auto printLines = reinterpret_cast<VmrPrintLines>(entries[2]);
-
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("папка.pdf")));
     const struct {
