@@ -123,10 +123,12 @@ private:
         // The tray of the screen Qt's connection has as its default, where
         // Qt's tray icons dock; unknown, it is counted as no X11 tray.
         const int screen = defaultScreenOf(*x11);
+        if (screen < 0)
+            return;
         xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = 0; i < screen && roots.rem; ++i)
             xcb_screen_next(&roots);
-        if (screen < 0 || !roots.rem)
+        if (!roots.rem)
             return;
         const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
         xcb_intern_atom_reply_t* atom =

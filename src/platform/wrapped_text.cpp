@@ -417,6 +417,7 @@ void wrapMessageBoxText(QMessageBox& box)
     const auto [scrolled, scrolledWidth] = scrollText(*grid, *label, widest - beside, widest, tallest);
     showWrapped(*scrolled, text, scrolledWidth - besideText);
     // QMessageBox's label, out of sight, keeps the text the box reports.
+    delete label->findChild<QObject*>(kOriginalOnCopy, Qt::FindDirectChildrenOnly);
     label->setText(text);
 }
 
