@@ -251,10 +251,11 @@ TEST(BranchesBrowser, TheNoteScrollsExactlyWhenTallerThanItsAreaAndWrapsBesideTh
         fitsWithinALine |= !scrolls && height > inner - line;
         inTheBand |= scrolls && height <= form.height();
         tallerThanTheWindow = height > form.height();
-        const int width = shown.note->contentsRect().width();
-        EXPECT_EQ(width, scrolls ? beside : full);
-        EXPECT_LE(testing_support::layOutText(shown.note->text(), font, width).widest, width);
-        EXPECT_LE(shown.note->heightForWidth(width), shown.note->height());
+        const int view = shown.area->viewport()->width();
+        EXPECT_EQ(view, scrolls ? beside : full);
+        EXPECT_LE(shown.note->width(), view);
+        EXPECT_LE(testing_support::layOutText(shown.note->text(), font, view).widest, view);
+        EXPECT_LE(shown.note->heightForWidth(shown.note->width()), shown.note->height());
         if (!scrolls) {
             EXPECT_LE(shown.note->height(), shown.area->viewport()->height());
         }
