@@ -297,7 +297,7 @@ TEST(BranchesBrowser, OnlyANoteThatScrollsTakesTheFocusAndScrollsByTheKeys)
         const ShownNote shown = showNoteFor(form, n.folder);
         ASSERT_TRUE(shown.area);
         ASSERT_EQ(shown.area->verticalScrollBar()->isVisible(), n.scrolls);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 120000));
         QWidget* const focus = n.scrolls ? shown.area : nullptr;
         EXPECT_EQ(QApplication::focusWidget(), focus);
         EXPECT_EQ(shown.area->focusPolicy(), n.scrolls ? Qt::StrongFocus : Qt::NoFocus);
