@@ -61,9 +61,7 @@ QLabel* showNote(QWidget& window, const QString& text)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         platform::showWrapped(*note, text, area->width() - area->verticalScrollBar()->sizeHint().width());
         area->setFocusPolicy(Qt::StrongFocus);
-        auto* keys = new platform::ScrollKeys(*area, *note);
-        area->installEventFilter(keys);
-        note->installEventFilter(keys);
+        area->installEventFilter(new platform::ScrollKeys(*area, *note));
     }
     area->show();
     return note;

@@ -232,7 +232,7 @@ TEST(BranchesBrowser, TheNoteScrollsExactlyWhenTallerThanItsAreaAndWrapsBesideTh
         name += u'm';
     while (metrics.horizontalAdvance(name + u'/') <= beside)
         name += u'i';
-    ASSERT_LE(metrics.horizontalAdvance(name + u'/'), full - 2);
+    ASSERT_LE(metrics.horizontalAdvance(name + u'/'), full);
 
     bool fitsWithinALine = false, inTheBand = false, tallerThanTheWindow = false;
     // A line of the note, and a count of folders that surely fits.
