@@ -1,10 +1,11 @@
 #include "platform/wrapped_text.h"
 
+#include "platform/scroll_keys.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMessageBox>
@@ -177,46 +178,6 @@ QSize frameSize(const QWidget& box)
         size = size.expandedTo(owner->frameGeometry().size() - owner->size());
     return size;
 }
-
-// Lets the keys scroll a text that scrolls, once it or its scroll area has
-// the focus: Up and Down by a line, PageUp and PageDown by a page, Home and
-// End (with Ctrl or without) to either end. Other keys go on as before.
-class ScrollKeys : public QObject {
-public:
-    ScrollKeys(QScrollArea& area, const QWidget& text) : QObject(&area), m_area(area), m_text(text) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        QScrollBar* bar = m_area.verticalScrollBar();
-        const int line = m_text.fontMetrics().lineSpacing();
-        if (modifiers == Qt::NoModifier) {
-            switch (key->key()) {
-            case Qt::Key_Up: bar->setValue(bar->value() - line); return true;
-            case Qt::Key_Down: bar->setValue(bar->value() + line); return true;
-            case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
-            case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
-            default: break;
-            }
-        }
-        if (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier) {
-            switch (key->key()) {
-            case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
-            case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
-            default: break;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QScrollArea& m_area;
-    const QWidget& m_text;
-};
 
 // The height of a box whose grid lays out `width` pixels wide, as
 // QMessageBox works it out.

@@ -2,6 +2,7 @@
 
 #include "platform/addresses.h"
 #include "platform/modules.h"
+#include "platform/scroll_keys.h"
 #include "platform/services.h"
 #include "platform/wrapped_text.h"
 #include "tools/browser_plugin/browser_api.h"
@@ -32,11 +33,13 @@ constexpr ConnectionFlag kConnectionFlags[] = {
 };
 
 // Shows `text` in `window` in place of the page, inside the window's usual
-// margins; a note taller than the window (a long path) scrolls.
+// margins; a note taller than the area inside them (a long path) scrolls, by
+// the wheel and, once it has the focus, by the keys of a long box.
 QLabel* showNote(QWidget& window, const QString& text)
 {
     auto* area = new QScrollArea(&window);
     area->setObjectName(QStringLiteral("BrowserFailureScroll"));
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -57,6 +60,8 @@ QLabel* showNote(QWidget& window, const QString& text)
     if (note->heightForWidth(area->width()) > area->height()) {
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         platform::showWrapped(*note, text, area->width() - area->verticalScrollBar()->sizeHint().width());
+        area->setFocusPolicy(Qt::StrongFocus);
+        area->installEventFilter(new platform::ScrollKeys(*area, *note));
     }
     area->show();
     return note;

@@ -4,6 +4,7 @@
 #include "common/fake_services.h"
 #include "common/text_lines.h"
 #include "platform/modules.h"
+#include "platform/wrapped_text.h"
 #include "tools/Txml_form.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using testing_support::fakes;
@@ -161,6 +163,165 @@ TEST(BranchesBrowser, ALongPathInTheNoteStaysInsideTheWindowsMargins)
         bar->setValue(bar->maximum());
         EXPECT_EQ(note->geometry().bottom(), view->rect().bottom());
         form.hide();
+    }
+}
+
+namespace {
+
+// The note of a window shown with the browser library at `folder`, and the
+// area it lies in.
+struct ShownNote {
+    QLabel* note = nullptr;
+    QScrollArea* area = nullptr;
+};
+
+ShownNote showNoteFor(Txml_form& form, const QString& folder)
+{
+    form.setBrowserLibraryPath(folder + QStringLiteral("/vmr_browser"));
+    form.show();
+    ShownNote shown;
+    shown.note = form.failureLabel();
+    QWidget* view = shown.note ? shown.note->parentWidget() : nullptr;
+    shown.area = qobject_cast<QScrollArea*>(view ? view->parentWidget() : nullptr);
+    return shown;
+}
+
+// A path of some 4,000 letters: its note scrolls.
+QString longPath()
+{
+    return QStringLiteral("/nonexistent") + (QStringLiteral("/") + QString(250, u'a')).repeated(16);
+}
+
+// The height of `text` in a label `width` wide, wrapped for that width.
+int noteHeight(const QString& text, const QFont& font, int width)
+{
+    QLabel label;
+    label.setFont(font);
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignCenter);
+    platform::showWrapped(label, text, width);
+    return label.heightForWidth(width);
+}
+
+} // namespace
+
+// Paths of folders each a little wider than the view beside a scroll bar,
+// from a note that just fits its area, through the band between the area's
+// and the window's heights, to one taller than the window: the note scrolls
+// exactly when it is taller than the area and, scrolling, keeps every line
+// beside its bar.
+TEST(BranchesBrowser, TheNoteScrollsExactlyWhenTallerThanItsAreaAndWrapsBesideTheBar)
+{
+    // The sizes, from a note that scrolls.
+    Txml_form measured;
+    const ShownNote first = showNoteFor(measured, longPath());
+    ASSERT_TRUE(first.area);
+    ASSERT_TRUE(first.area->verticalScrollBar()->isVisible());
+    const int full = first.area->width();
+    const int inner = first.area->height();
+    const int beside = first.area->viewport()->width();
+    const QFont font = first.note->font();
+    const QFontMetrics metrics(font);
+    ASSERT_LT(beside, full);
+    measured.hide();
+
+    // A folder name that, with its slash, is wider than the view beside the
+    // bar and no wider than the area.
+    QString name;
+    while (metrics.horizontalAdvance(name + QStringLiteral("m/")) <= beside)
+        name += u'm';
+    while (metrics.horizontalAdvance(name + u'/') <= beside)
+        name += u'i';
+    ASSERT_LE(metrics.horizontalAdvance(name + u'/'), full);
+
+    bool fitsWithinALine = false, inTheBand = false, tallerThanTheWindow = false;
+    // A line of the note, and a count of folders that surely fits.
+    const int line = noteHeight(name + u'\n' + name, font, full) - noteHeight(name, font, full);
+    ASSERT_GT(line, 0);
+    for (int folders = std::max(inner / line - 4, 1); !tallerThanTheWindow; ++folders) {
+        ASSERT_LT(folders, inner / line + 8);
+        SCOPED_TRACE(testing::Message() << folders << " folders");
+        Txml_form form;
+        const ShownNote shown = showNoteFor(form, QStringLiteral("/nonexistent") + (u'/' + name).repeated(folders));
+        ASSERT_TRUE(shown.area);
+        const QString text = shown.note->text().remove(QChar(0x200B));
+        const int height = noteHeight(text, font, full);
+        const bool scrolls = shown.area->verticalScrollBar()->isVisible();
+        EXPECT_EQ(scrolls, height > inner) << height << " px in " << inner;
+        fitsWithinALine |= !scrolls && height > inner - line;
+        inTheBand |= scrolls && height <= form.height();
+        tallerThanTheWindow = height > form.height();
+        const int view = shown.area->viewport()->width();
+        EXPECT_EQ(view, scrolls ? beside : full);
+        EXPECT_LE(shown.note->width(), view);
+        EXPECT_LE(testing_support::layOutText(shown.note->text(), font, view).widest, view);
+        EXPECT_LE(shown.note->heightForWidth(shown.note->width()), shown.note->height());
+        if (!scrolls) {
+            EXPECT_LE(shown.note->height(), shown.area->viewport()->height());
+        }
+    }
+    EXPECT_TRUE(fitsWithinALine);
+    EXPECT_TRUE(inTheBand);
+}
+
+// A note that scrolls takes the focus, a click and a Tab stop, and scrolls by
+// the keys of a long box; one that does not scroll takes none of them.
+TEST(BranchesBrowser, OnlyANoteThatScrollsTakesTheFocusAndScrollsByTheKeys)
+{
+    const struct {
+        const char* what;
+        QString folder;
+        bool scrolls;
+    } notes[] = {
+        { "short", QStringLiteral("/nonexistent"), false },
+        { "long", longPath(), true },
+    };
+    enum Place { Top, Middle, Bottom };
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Place from;
+        Place to;
+    } keys[] = {
+        { "End", Qt::Key_End, Qt::NoModifier, Middle, Bottom },
+        { "Home", Qt::Key_Home, Qt::NoModifier, Middle, Top },
+        { "Ctrl+End", Qt::Key_End, Qt::ControlModifier, Top, Bottom },
+        { "Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, Bottom, Top },
+        { "keypad End", Qt::Key_End, Qt::KeypadModifier, Top, Bottom },
+        { "keypad Home", Qt::Key_Home, Qt::KeypadModifier, Bottom, Top },
+    };
+    for (const auto& n : notes) {
+        SCOPED_TRACE(n.what);
+        Txml_form form;
+        const ShownNote shown = showNoteFor(form, n.folder);
+        ASSERT_TRUE(shown.area);
+        ASSERT_EQ(shown.area->verticalScrollBar()->isVisible(), n.scrolls);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 120000));
+        QWidget* const focus = n.scrolls ? shown.area : nullptr;
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        EXPECT_EQ(shown.area->focusPolicy(), n.scrolls ? Qt::StrongFocus : Qt::NoFocus);
+        shown.area->clearFocus();
+        QTest::mouseClick(shown.note, Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        if (!n.scrolls)
+            continue;
+        QScrollBar* bar = shown.area->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        const auto at = [&](Place place) {
+            return place == Top ? 0 : place == Middle ? bar->maximum() / 2 : bar->maximum();
+        };
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.what);
+            bar->setValue(at(k.from));
+            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            EXPECT_EQ(bar->value(), at(k.to));
+        }
+        // Tab keeps the focus on the only stop and the note where it is.
+        bar->setValue(at(Middle));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        EXPECT_EQ(bar->value(), at(Middle));
     }
 }
 
