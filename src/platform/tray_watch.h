@@ -1,6 +1,7 @@
 #pragma once
 // The tray watch's rule for the tray selection's events
-// (src/platform/tray_watch.cpp), apart so that tests can hold it to its cases.
+// (src/platform/tray_watch.cpp), and a watch of a given selection, apart so
+// that tests can hold the rule and the watch's event filter to their cases.
 #include <QtGlobal>
 #include <memory>
 
