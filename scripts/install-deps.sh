@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils  # the tests check the shortcut entries with desktop-file-validate
   libxcb1-dev  # owned windows follow their owner's new X11 window
   libxcb-xfixes0-dev  # the tray watch follows the tray selection's owner
+  libx11-dev  # the tray watch reads Xlib's default screen of Qt's display
   # the desktop suite: X server, window manager, tray, clicks
   xvfb openbox trayer xdotool
   dbus-daemon  # a session bus of its own, where the desktop suite counts bus connections

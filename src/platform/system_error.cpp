@@ -95,6 +95,8 @@ QString systemErrorText(int error)
         return QStringLiteral("нет связи с файловой системой");
     case ETIMEDOUT:
         return QStringLiteral("время ожидания истекло");
+    case ETIME:
+        return QStringLiteral("сервер сетевой папки не ответил вовремя");
     // A network folder (NFS, SMB) whose server cannot be reached.
     case ENETDOWN:
     case ENETUNREACH:
@@ -106,11 +108,19 @@ QString systemErrorText(int error)
         return QStringLiteral("сетевая папка недоступна: нет связи с сервером");
     case ECONNABORTED:
     case ECONNRESET:
+    case ENETRESET:
         return QStringLiteral("связь с сервером сетевой папки прервалась");
     case EREMOTEIO:
         return QStringLiteral("ошибка ввода-вывода на сервере сетевой папки");
     case EPROTO:
         return QStringLiteral("сбой обмена данными с сервером сетевой папки");
+    case ECOMM:
+        return QStringLiteral("данные не удалось отправить на сервер сетевой папки");
+    case EMULTIHOP:
+        // A path that would lead on through a further server.
+        return QStringLiteral("путь ведёт через несколько серверов сетевых папок");
+    case ENOBUFS:
+        return QStringLiteral("не хватает памяти для обмена данными по сети");
     case EILSEQ:
         return QStringLiteral("в имени есть знаки, которые файловая система не может сохранить");
     case ENODATA:

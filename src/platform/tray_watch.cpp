@@ -41,43 +41,52 @@ public:
         watchBus();
         QTimer::singleShot(0, this, &DesktopTrayWatch::tell);
     }
+    // A selection followed already, and no bus.
+    explicit DesktopTrayWatch(const TraySelection& selection)
+        : m_tray(selection), m_busHost(Bus::None)
+    {
+        follow();
+        QTimer::singleShot(0, this, &DesktopTrayWatch::tell);
+    }
     ~DesktopTrayWatch() override
     {
+        if (!m_following || !QCoreApplication::instance())
+            return;
+        QCoreApplication::instance()->removeNativeEventFilter(this);
         // Qt's connection lives as long as the application.
-        if (m_connection && QCoreApplication::instance()) {
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-            xcb_destroy_window(m_connection, m_window);
+        if (m_connection) {
+            xcb_destroy_window(m_connection, m_tray.window);
             xcb_flush(m_connection);
         }
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t" || !m_connection)
+        if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const quint8 kind = event->response_type & 0x7f;
         if (kind == XCB_CLIENT_MESSAGE) {
             // The watch's own mark, sent after the question for the first
             // owner: every change from before the question has come.
-            if (static_cast<const xcb_client_message_event_t*>(message)->window != m_window)
+            if (static_cast<const xcb_client_message_event_t*>(message)->window != m_tray.window)
                 return false;
             m_caughtUp = true;
             return true;
         }
-        if (kind != m_selectionEvent)
+        if (kind != m_tray.notifyEvent)
             return false;
         const auto* change = static_cast<const xcb_xfixes_selection_notify_event_t*>(message);
-        if (change->window != m_window)
+        if (change->window != m_tray.window)
             return false;
         // The window is the watch's own: nothing else in the program wants
         // its events.
-        if (change->selection != m_selection || !isTrayNews(event->full_sequence, m_ownerRead, m_caughtUp))
+        if (change->selection != m_tray.atom || !isTrayNews(event->full_sequence, m_tray.ownerRead, m_caughtUp))
             return true;
         m_caughtUp = true;
         // The new owner, or none when the owner quit, its window went or it
         // let the selection go.
-        m_trayOwner = change->owner;
+        m_tray.owner = change->owner;
         QTimer::singleShot(0, this, &DesktopTrayWatch::tell);
         return true;
     }
@@ -133,47 +142,54 @@ private:
         const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
         xcb_intern_atom_reply_t* atom =
             xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
-        m_selection = atom ? atom->atom : 0;
+        m_tray.atom = atom ? atom->atom : 0;
         std::free(atom);
-        if (!m_selection)
+        if (!m_tray.atom)
             return;
         // The version Qt asks for as well: selection events need one first.
         std::free(xcb_xfixes_query_version_reply(
             connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
             nullptr));
-        m_window = xcb_generate_id(connection);
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_window, roots.data->root, -1, -1, 1, 1, 0,
+        m_tray.window = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_tray.window, roots.data->root, -1, -1, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_generic_error_t* error = xcb_request_check(
             connection, xcb_xfixes_select_selection_input_checked(
-                            connection, m_window, m_selection,
+                            connection, m_tray.window, m_tray.atom,
                             XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE));
         if (error) {
             std::free(error);
-            xcb_destroy_window(connection, m_window);
+            xcb_destroy_window(connection, m_tray.window);
             xcb_flush(connection);
             return;
         }
         m_connection = connection;
-        m_selectionEvent = quint8(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
-        QCoreApplication::instance()->installNativeEventFilter(this);
+        m_tray.notifyEvent = quint8(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+        follow();
         // The owner now, asked once the changes are followed; changes from
         // before this question come with an earlier sequence number, and
         // before the mark sent after it.
-        const xcb_get_selection_owner_cookie_t asked = xcb_get_selection_owner(m_connection, m_selection);
-        m_ownerRead = asked.sequence;
+        const xcb_get_selection_owner_cookie_t asked = xcb_get_selection_owner(m_connection, m_tray.atom);
+        m_tray.ownerRead = asked.sequence;
         xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(m_connection, asked, nullptr);
-        m_trayOwner = owner ? owner->owner : 0;
+        m_tray.owner = owner ? owner->owner : 0;
         std::free(owner);
         xcb_client_message_event_t mark{};
         mark.response_type = XCB_CLIENT_MESSAGE;
         mark.format = 32;
-        mark.window = m_window;
-        mark.type = m_selection;
-        xcb_send_event(m_connection, 0, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mark));
+        mark.window = m_tray.window;
+        mark.type = m_tray.atom;
+        xcb_send_event(m_connection, 0, m_tray.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mark));
         xcb_flush(m_connection);
+    }
+
+    // The selection's events, from Qt's connection or a test, to the filter.
+    void follow()
+    {
+        m_following = true;
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
     // Qt's own session-bus connection, which its tray icons use too: events
@@ -197,19 +213,16 @@ private:
 
     void tell()
     {
-        if (!m_told && !m_trayOwner && m_busHost == Bus::None) {
+        if (!m_told && !m_tray.owner && m_busHost == Bus::None) {
             m_told = true;
             emit gone();
         }
     }
 
-    xcb_connection_t* m_connection = nullptr;  // set while the selection is followed
-    xcb_window_t m_window = 0;                 // receives the selection's events
-    xcb_atom_t m_selection = 0;
-    quint8 m_selectionEvent = 0;
-    quint32 m_ownerRead = 0;  // sequence number of the question for the first owner
-    bool m_caughtUp = false;  // an event at or past the question has come
-    xcb_window_t m_trayOwner = 0;
+    xcb_connection_t* m_connection = nullptr;  // Qt's, set while the selection is followed there
+    bool m_following = false;                  // the filter is installed
+    TraySelection m_tray;                      // its owner kept up to date
+    bool m_caughtUp = false;                   // an event at or past the question has come
     Bus m_busHost = Bus::Unknown;
     bool m_told = false;
 };
@@ -217,6 +230,11 @@ private:
 }  // namespace
 
 std::unique_ptr<TrayWatch> watchDesktopTray() { return std::make_unique<DesktopTrayWatch>(); }
+
+std::unique_ptr<TrayWatch> watchTraySelection(const TraySelection& selection)
+{
+    return std::make_unique<DesktopTrayWatch>(selection);
+}
 
 }  // namespace platform
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cerrno>
 #include <clocale>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -19,7 +20,20 @@ const int kFileErrors[] = { ENOENT, EACCES, EPERM, EISDIR, ENOTDIR, ENXIO, ENODE
     ENOMEDIUM, ENOKEY,
     // Network, FUSE, removable and encrypted file systems.
     EILSEQ, ENETDOWN, ENETUNREACH, ECONNABORTED, ECONNRESET, ECONNREFUSED, EHOSTDOWN, EHOSTUNREACH, EREMOTEIO,
-    EKEYEXPIRED, EKEYREVOKED, EKEYREJECTED, ENODATA, EPROTO, ECANCELED, EMEDIUMTYPE, ENOLINK, ESHUTDOWN };
+    EKEYEXPIRED, EKEYREVOKED, EKEYREJECTED, ENODATA, EPROTO, ECANCELED, EMEDIUMTYPE, ENOLINK, ESHUTDOWN, ETIME,
+    ECOMM, EMULTIHOP, ENETRESET, ENOBUFS };
+
+struct Reason {
+    int error;
+    const char* text;
+};
+
+// Each error's reason word for word.
+void expectReasons(std::initializer_list<Reason> cases)
+{
+    for (const Reason& c : cases)
+        EXPECT_EQ(platform::systemErrorText(c.error), QString::fromUtf8(c.text)) << c.error;
+}
 
 } // namespace
 
@@ -41,10 +55,7 @@ TEST(SystemError, FileErrorsHaveReasonsInTheProgramsLanguage)
 // shared would tell the user the wrong thing.
 TEST(SystemError, CommonReasonsSayWhatHappened)
 {
-    const struct {
-        int error;
-        const char* text;
-    } cases[] = {
+    expectReasons({
         { ENOENT, "файл или папка не найдены" },
         { EACCES, "нет доступа" },
         { ENOSPC, "на диске нет места" },
@@ -56,10 +67,35 @@ TEST(SystemError, CommonReasonsSayWhatHappened)
         { EINVAL, "файловая система не допускает такое имя" },
         { EILSEQ, "в имени есть знаки, которые файловая система не может сохранить" },
         { EOVERFLOW, "размер файла или позиция в нём слишком велики" },
-        { EHOSTUNREACH, "сетевая папка недоступна: нет связи с сервером" },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(platform::systemErrorText(c.error), QString::fromUtf8(c.text)) << c.error;
+    });
+}
+
+// What a network folder's errors tell the user: a server out of reach is not
+// a connection that broke, nor a fault on the server's side.
+TEST(SystemError, NetworkFolderReasonsSayWhatHappened)
+{
+    const char* const unreachable = "сетевая папка недоступна: нет связи с сервером";
+    const char* const broken = "связь с сервером сетевой папки прервалась";
+    expectReasons({
+        { ENETDOWN, unreachable },
+        { ENETUNREACH, unreachable },
+        { EHOSTDOWN, unreachable },
+        { EHOSTUNREACH, unreachable },
+        { ECONNREFUSED, unreachable },
+        { ENOLINK, unreachable },
+        { ESHUTDOWN, unreachable },
+        { ECONNABORTED, broken },
+        { ECONNRESET, broken },
+        { ENETRESET, broken },
+        { EREMOTEIO, "ошибка ввода-вывода на сервере сетевой папки" },
+        { EPROTO, "сбой обмена данными с сервером сетевой папки" },
+        { ECOMM, "данные не удалось отправить на сервер сетевой папки" },
+        { ETIME, "сервер сетевой папки не ответил вовремя" },
+        { EMULTIHOP, "путь ведёт через несколько серверов сетевых папок" },
+        { ENOBUFS, "не хватает памяти для обмена данными по сети" },
+        { ESTALE, "файл на сетевом диске больше недоступен" },
+        { ENOTCONN, "нет связи с файловой системой" },
+    });
 }
 
 // Any other error is named by its number, never in the system's text.
