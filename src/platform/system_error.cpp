@@ -108,8 +108,9 @@ QString systemErrorText(int error)
         return QStringLiteral("сетевая папка недоступна: нет связи с сервером");
     case ECONNABORTED:
     case ECONNRESET:
-    case ENETRESET:
         return QStringLiteral("связь с сервером сетевой папки прервалась");
+    case ENETRESET:
+        return QStringLiteral("сеть сбросила связь с сервером сетевой папки");
     case EREMOTEIO:
         return QStringLiteral("ошибка ввода-вывода на сервере сетевой папки");
     case EPROTO:

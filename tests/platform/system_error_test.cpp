@@ -86,7 +86,7 @@ TEST(SystemError, NetworkFolderReasonsSayWhatHappened)
         { ESHUTDOWN, unreachable },
         { ECONNABORTED, broken },
         { ECONNRESET, broken },
-        { ENETRESET, broken },
+        { ENETRESET, "сеть сбросила связь с сервером сетевой папки" },
         { EREMOTEIO, "ошибка ввода-вывода на сервере сетевой папки" },
         { EPROTO, "сбой обмена данными с сервером сетевой папки" },
         { ECOMM, "данные не удалось отправить на сервер сетевой папки" },
