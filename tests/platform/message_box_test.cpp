@@ -231,7 +231,7 @@ void expectTheTextInsideTheBox(const ShownBox& box, const QString& text)
 
 // The limit of a child run of a test: far above its time on a busy machine,
 // it only stops a hang.
-constexpr int kChildRunLimitMs = 180000;
+constexpr int kChildRunLimitMs = 120000;
 
 // Whether the test runs on screens of the geometries `screens`, the first the
 // primary one; if not, runs it again in a child on offscreen screens of
