@@ -4,15 +4,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -179,6 +182,62 @@ QSize frameSize(const QWidget& box)
     return size;
 }
 
+// The screen a box opens on: that of the window it is shown over, else the
+// mouse's.
+QScreen* screenFor(const QWidget& box)
+{
+    if (const QWidget* owner = ownerOf(box); owner && owner->screen())
+        return owner->screen();
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    return box.screen();
+}
+
+// Keeps a box on its screen as it is shown. QDialog centres a box without a
+// parent on the mouse's screen, whichever screen the box was sized for; a
+// box it puts there is centred on its own screen instead, room left for a
+// window's frame.
+class OpensOnScreen : public QObject {
+public:
+    OpensOnScreen(QWidget& box, QScreen& screen) : QObject(&box), m_box(box), m_screen(&screen) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_box || event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        // The box sizes and places itself first (QMessageBox sizes itself as
+        // it is shown), then is moved where it belongs.
+        m_box.removeEventFilter(this);
+        QCoreApplication::sendEvent(&m_box, event);
+        m_box.installEventFilter(this);
+        if (m_screen)
+            place(*m_screen);
+        return true;
+    }
+
+private:
+    void place(QScreen& screen)
+    {
+        const QRect available = screen.availableGeometry();
+        if (available.contains(m_box.frameGeometry()))
+            return;
+        // Where the framed box starts along one side of the screen: centred,
+        // its start on the screen before its end.
+        const auto centred = [](int start, int length, int framed) {
+            return std::max(start + (length - framed) / 2, start);
+        };
+        const QSize framed = m_box.size() + frameSize(m_box);
+        if (QWindow* window = m_box.windowHandle())
+            window->setScreen(&screen);
+        m_box.move(centred(available.x(), available.width(), framed.width()),
+                   centred(available.y(), available.height(), framed.height()));
+    }
+
+    QWidget& m_box;
+    const QPointer<QScreen> m_screen;
+};
+
 // The height of a box whose grid lays out `width` pixels wide, as
 // QMessageBox works it out.
 int boxHeight(QGridLayout& grid, int width)
@@ -331,10 +390,20 @@ void showWrapped(QLabel& label, const QString& text, int width)
 
 void wrapMessageBoxText(QMessageBox& box)
 {
+    QScreen* screen = screenFor(box);
+    if (!screen)
+        return;
+    if (!box.isVisible() && box.screen() != screen) {
+        // A box takes the screen it lies on when it is made, and QMessageBox
+        // sizes itself for that screen.
+        box.setScreen(screen);
+        box.move(screen->availableGeometry().topLeft());
+        box.setAttribute(Qt::WA_Moved, false);
+    }
+    box.installEventFilter(new OpensOnScreen(box, *screen));
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    QScreen* screen = box.screen();
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!label || !screen || !grid || grid->indexOf(label) < 0)
+    if (!label || !grid || grid->indexOf(label) < 0)
         return;
     box.ensurePolished();
     const QRect available = screen->availableGeometry();

@@ -2,8 +2,9 @@
 // no break opportunity (a long folder or file name) wraps, after '/' first,
 // and nothing of the text is cut off or lost, also in what the user copies;
 // a text taller than the screen scrolls, by the keys too, and the box with
-// its buttons stays on the screen.
+// its buttons stays on the screen it opens on.
 #include "common/fake_services.h"
+#include "common/fatal_failure.h"
 #include "common/text_lines.h"
 #include "platform/services.h"
 #include "platform/wrapped_text.h"
@@ -11,12 +12,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -193,12 +194,16 @@ void expectBreaksBetweenCharacters(const QString& shown)
     }
 }
 
+// What a window manager's frame adds to a window: a border each side and a
+// title bar.
+constexpr QSize kFrame(16, 48);
+
 void expectTheTextInsideTheBox(const ShownBox& box, const QString& text)
 {
     ASSERT_TRUE(box.shown);
     // The box, framed, fits an 800 x 600 screen and the screen it is on.
-    EXPECT_LE(box.frame.width(), 800);
-    EXPECT_LE(box.frame.height(), 600);
+    EXPECT_LE(box.size.width() + kFrame.width(), std::min(box.screen.width(), 800));
+    EXPECT_LE(box.size.height() + kFrame.height(), std::min(box.screen.height(), 600));
     EXPECT_TRUE(box.screen.contains(box.frame)) << box.frame.x() << "," << box.frame.y() << " " << box.frame.width()
                                                 << "x" << box.frame.height();
     // Its buttons can be pressed.
@@ -224,39 +229,55 @@ void expectTheTextInsideTheBox(const ShownBox& box, const QString& text)
     expectBreaksBetweenCharacters(box.text);
 }
 
-// Whether the test runs on an 800 x 600 screen; if not, runs it again in a
-// child on an offscreen screen of that size, which must pass.
-bool onASmallScreen()
+// The limit of a child run of a test: far above its time on a busy machine,
+// it only stops a hang.
+constexpr int kChildRunLimitMs = 120000;
+
+// Whether the test runs on screens of the geometries `screens`, the first the
+// primary one; if not, runs it again in a child on offscreen screens of
+// those geometries, which must pass.
+bool onScreens(const QList<QRect>& screens)
 {
-    const QSize small(800, 600);
-    if (QGuiApplication::primaryScreen()->geometry().size() == small)
+    QList<QRect> current;
+    for (const QScreen* screen : QGuiApplication::screens())
+        current << screen->geometry();
+    if (current == screens)
         return true;
     QTemporaryDir dir;
-    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    QFile config(dir.filePath(QStringLiteral("screens.json")));
     EXPECT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(R"({ "screens": [ { "name": "small", "x": 0, "y": 0, "width": 800, "height": 600,
-                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
+    QStringList entries;
+    for (const QRect& screen : screens) {
+        entries << QStringLiteral(R"({ "name": "screen%1", "x": %2, "y": %3, "width": %4, "height": %5,)"
+                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 })")
+                       .arg(entries.size())
+                       .arg(screen.x())
+                       .arg(screen.y())
+                       .arg(screen.width())
+                       .arg(screen.height());
+    }
+    config.write(QStringLiteral(R"({ "screens": [ %1 ] })").arg(entries.join(u',')).toUtf8());
     config.close();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name()) });
-    if (!child.waitForFinished(20000)) {
-        child.kill();
-        child.waitForFinished(2000);
-        ADD_FAILURE() << "the run on an 800 x 600 screen did not end within 20 s";
-        return false;
-    }
-    const QByteArray output = child.readAll();
-    EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                output.contains("[  PASSED  ] 1 test"))
-        << output.toStdString();
+    // The child takes its platform from the environment it inherits.
+    const bool platformSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    const testing_support::ChildRun child = testing_support::runThisTestProgram(
+        QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name()), kChildRunLimitMs);
+    if (platformSet)
+        qputenv("QT_QPA_PLATFORM", platform);
+    else
+        qunsetenv("QT_QPA_PLATFORM");
+    EXPECT_TRUE(child.finished) << "the run on other screens did not end within " << kChildRunLimitMs / 1000 << " s";
+    EXPECT_TRUE(child.normalExit && child.exitCode == 0 && child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        << child.output.toStdString();
     return false;
 }
+
+// Whether the test runs on an 800 x 600 screen; if not, runs it again in a
+// child on an offscreen screen of that size, which must pass.
+bool onASmallScreen() { return onScreens({ QRect(0, 0, 800, 600) }); }
 
 }  // namespace
 
@@ -307,17 +328,77 @@ TEST(MessageBoxText, ALongFolderOrFileNameWrapsInsideTheBox)
 
 // Texts of all lengths, from one line to one that scrolls: the width the
 // box is planned for is the one QMessageBox gives it, so none grows off the
-// screen.
+// screen. Lengths a step apart, and where the box changes shape between two
+// (starts to wrap, takes the screen's width, scrolls) the lengths either
+// side of the change: a box planned wrong is too tall there first.
 TEST(MessageBoxText, EveryLengthOfTextKeepsTheBoxOnTheScreen)
 {
     if (!onASmallScreen())
         return;
-    for (int words = 1; words <= 600; words += 5) {
+    // The box of `words` words, checked, and its shape.
+    const auto shapeOf = [](int words) {
         SCOPED_TRACE(testing::Message() << words << " words");
         const QString text = QStringLiteral("слово ").repeated(words).trimmed();
-        ASSERT_NO_FATAL_FAILURE(expectTheTextInsideTheBox(showErrorBox(text), text));
-        if (testing::Test::HasFailure())
-            break;
+        const ShownBox box = showErrorBox(text);
+        expectTheTextInsideTheBox(box, text);
+        return std::pair(box.size.width(), box.scrolls);
+    };
+    const int step = 25;
+    int before = 1;
+    std::pair<int, bool> shapeBefore = shapeOf(before);
+    for (int words = before + step; words <= 600 && !testing::Test::HasFailure(); words += step) {
+        const std::pair<int, bool> shape = shapeOf(words);
+        // The change between, found by halving.
+        for (int low = before, high = words; shape != shapeBefore && high - low > 1;) {
+            const int middle = (low + high) / 2;
+            (shapeOf(middle) == shapeBefore ? low : high) = middle;
+        }
+        before = words;
+        shapeBefore = shape;
+    }
+}
+
+// With a second screen smaller than the primary one, a box opens on the
+// screen of the program's active window, else on the mouse's, and fits it
+// with its buttons and room for a window frame, wherever the mouse is.
+TEST(MessageBoxText, ABoxFitsTheScreenItOpensOn)
+{
+    const QRect primary(0, 0, 1920, 1080);
+    const QRect second(1920, 0, 800, 600);
+    if (!onScreens({ primary, second }))
+        return;
+    QScreen* small = QGuiApplication::screenAt(second.center());
+    ASSERT_NE(small, nullptr);
+    QWidget window;
+    window.setScreen(small);
+    window.setGeometry(QRect(second.topLeft() + QPoint(100, 100), QSize(300, 200)));
+    const struct {
+        const char* what;
+        bool windowActive;
+        QPoint mouse;
+    } cases[] = {
+        { "the window active on the small screen, the mouse on the primary one", true, primary.center() },
+        { "no active window, the mouse on the small screen", false, second.center() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int lines : { 40, 400 }) {
+            SCOPED_TRACE(testing::Message() << lines << " lines");
+            window.setVisible(c.windowActive);
+            if (c.windowActive) {
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            } else {
+                ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 60000));
+            }
+            QCursor::setPos(c.mouse);
+            ASSERT_EQ(QCursor::pos(), c.mouse);
+            const QString text = shortLines(lines);
+            const ShownBox box = showErrorBox(text);
+            ASSERT_NO_FATAL_FAILURE(expectTheTextInsideTheBox(box, text));
+            const QRect screen = small->availableGeometry();
+            EXPECT_EQ(box.screen, screen) << "on the screen at " << box.screen.x() << "," << box.screen.y();
+        }
     }
 }
 
@@ -374,6 +455,9 @@ TEST(MessageBoxText, KeysScrollALongTextThatHasTheFocus)
         { "Home", Qt::Key_Home, Qt::NoModifier, Middle, ToTop },
         { "Ctrl+End", Qt::Key_End, Qt::ControlModifier, Top, ToBottom },
         { "Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, Bottom, ToTop },
+        // The keypad's, NumLock off.
+        { "keypad End", Qt::Key_End, Qt::KeypadModifier, Middle, ToBottom },
+        { "keypad Home", Qt::Key_Home, Qt::KeypadModifier, Middle, ToTop },
     };
     const struct {
         const char* what;
