@@ -14,6 +14,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPaintEngine>
+#include <QPrintEngine>
+#include <QPointer>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -32,7 +36,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <random>
 #include <poll.h>
@@ -118,25 +124,35 @@ int pdfPages(const QString& path)
     return int(data.count("/Type /Page\n") + data.count("/Type /Page ") + data.count("/Type /Page/"));
 }
 
-// Fails the test and closes any window that opens modally while it lives
-// (a print dialog, where a printing module loaded that should not have), so
-// such a fault fails at once instead of waiting on the dialog.
+// Fails the test once for each window that opens modally while it lives
+// (a print dialog, where a printing module loaded that should not have) and
+// closes it, so such a fault fails at once instead of waiting on the window.
 class NoModalWindow {
 public:
     NoModalWindow()
     {
-        QObject::connect(&m_watch, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
+        QObject::connect(&m_watch, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (modal != m_reported) {
                 ADD_FAILURE() << "a modal window opened: " << modal->metaObject()->className() << " \""
                               << modal->windowTitle().toStdString() << '"';
-                modal->close();
+                m_reported = modal;
             }
+            // A dialog ends its own loop, also one that refuses to close (a
+            // box without a cancel button); any other window is hidden.
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+            else if (!modal->close())
+                modal->hide();
         });
         m_watch.start(20);
     }
 
 private:
     QTimer m_watch;
+    QPointer<QWidget> m_reported;
 };
 
 // Presses "Печать" in a preview holding one line, where the module folder
@@ -498,21 +514,64 @@ TEST(SuiteGuards, AProbePastItsLimitIsStopped)
 
 TEST(SuiteGuards, AModalWindowFailsItsTestAndIsClosed)
 {
-    g_modalOutlivedItsWatch = false;
-    EXPECT_NONFATAL_FAILURE(
-        {
-            const NoModalWindow watch;
-            QDialog dialog;
-            dialog.setWindowTitle(QStringLiteral("Печать"));
-            // Should the watch not close it, the test still ends.
-            QTimer::singleShot(3000, &dialog, [&dialog] {
-                g_modalOutlivedItsWatch = true;
-                dialog.reject();
-            });
-            dialog.exec();
-        },
-        "a modal window opened: QDialog \"Печать\"");
-    EXPECT_FALSE(g_modalOutlivedItsWatch);
+    QString error;
+    const auto entries = platform::resolveModule(platform::kPrintModule,
+        { "vmr_new_printer", "vmr_delete_printer", "vmr_print_dialog" }, error);
+    ASSERT_EQ(entries.size(), 3) << error.toStdString();
+    QWidget window;
+    window.show();
+    // A dialog of the test's own, a box that refuses to close, having no
+    // cancel button, and the print dialog as a fault would open it.
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* failure;
+    } cases[] = {
+        { "a dialog",
+            [] {
+                QDialog dialog;
+                dialog.setWindowTitle(QStringLiteral("Печать"));
+                dialog.exec();
+            },
+            "a modal window opened: QDialog \"Печать\"" },
+        { "a box without a cancel button",
+            [&window] {
+                QMessageBox box(QMessageBox::Question, QStringLiteral("Vmr_tk5"), QStringLiteral("Заменить файл?"),
+                    QMessageBox::NoButton, &window);
+                box.addButton(QStringLiteral("Да"), QMessageBox::AcceptRole);
+                box.addButton(QStringLiteral("Да для всех"), QMessageBox::AcceptRole);
+                box.exec();
+            },
+            "a modal window opened: QMessageBox \"Vmr_tk5\"" },
+        { "the print dialog",
+            [&window, &entries] {
+                const std::unique_ptr<QPrinter, VmrDeletePrinter> printer(
+                    reinterpret_cast<VmrNewPrinter>(entries[0])(), reinterpret_cast<VmrDeletePrinter>(entries[1]));
+                reinterpret_cast<VmrPrintDialog>(entries[2])(printer.get(), &window);
+            },
+            "a modal window opened: QPrintDialog" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_modalOutlivedItsWatch = false;
+        // Should the watch not close it, the test still ends.
+        QTimer late;
+        late.setSingleShot(true);
+        QObject::connect(&late, &QTimer::timeout, [] {
+            g_modalOutlivedItsWatch = true;
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->done(QDialog::Rejected);
+        });
+        late.start(3000);
+        // One failure, however long the window stayed.
+        EXPECT_NONFATAL_FAILURE(
+            {
+                const NoModalWindow watch;
+                c.open();
+            },
+            c.failure);
+        EXPECT_FALSE(g_modalOutlivedItsWatch);
+    }
 }
 
 namespace {
