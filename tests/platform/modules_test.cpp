@@ -455,7 +455,10 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
     ASSERT_TRUE(dir.mkdir(QStringLiteral("открыта")));
     const auto encoded = [&dir](const char* name) { return QFile::encodeName(dir.filePath(QString::fromUtf8(name))); };
     const QByteArray earlier(100000, 'x');
+    const QByteArray small(100, 'x');
     ASSERT_TRUE(writeFile(encoded("закрыта/общий.pdf"), earlier, 0666));
+    ASSERT_TRUE(writeFile(encoded("закрыта/малый.pdf"), small, 0666));
+    ASSERT_EQ(::chmod(encoded("закрыта/малый.pdf").constData(), 0666), 0);
     ASSERT_TRUE(writeFile(encoded("открыта/только для чтения.pdf"), earlier, 0444));
     ASSERT_EQ(::chmod(encoded("закрыта/общий.pdf").constData(), 0666), 0);
     ASSERT_EQ(::chmod(encoded("закрыта").constData(), 0555), 0);
@@ -474,8 +477,11 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
         const char* what;
         const char* file;
         const char* reason; // none: printed
+        rlim_t limit = RLIM_INFINITY;
     } cases[] = {
         { "a new file", "закрыта/новый.pdf", "нет доступа" },
+        // Room for the whole is asked for first: the file stays as it was.
+        { "an earlier file the user may write, past a size limit", "закрыта/малый.pdf", "файл слишком велик", 2000 },
         { "an earlier file the user may write", "закрыта/общий.pdf", nullptr },
         { "a read-only file in an open folder", "открыта/только для чтения.pdf", "нет доступа" },
     };
@@ -483,7 +489,14 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
         SCOPED_TRACE(c.what);
         const QString file = dir.filePath(QString::fromUtf8(c.file));
         VmrPrintFailure failure;
-        const bool printed = printTo(file, 3, &failure);
+        bool printed = true;
+        {
+            const FileSizeLimit limit(c.limit);
+            printed = printTo(file, c.limit == RLIM_INFINITY ? 3 : 200, &failure);
+        }
+        if (c.limit != RLIM_INFINITY) {
+            EXPECT_EQ(contentsOf(file), small);
+        }
         if (c.reason) {
             EXPECT_FALSE(printed);
             EXPECT_EQ(platform::printFailureText(failure), notWritten(file, c.reason));
@@ -491,7 +504,7 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
             EXPECT_TRUE(printed) << platform::printFailureText(failure).toStdString();
         }
     }
-    EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("закрыта"))), QStringList { "общий.pdf" });
+    EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("закрыта"))), QStringList({ "малый.pdf", "общий.pdf" }));
     EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("открыта"))), QStringList { "только для чтения.pdf" });
     struct stat after { };
     ASSERT_EQ(::stat(encoded("закрыта/общий.pdf").constData(), &after), 0);
