@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <elf.h>
+#include <fontconfig/fontconfig.h>
 #include <fcntl.h>
 #include <link.h>
 #include <sys/resource.h>
@@ -140,6 +141,7 @@ void replaceModule(const QByteArray& file)
 
 int main(int argc, char** argv)
 {
+    bool started = false;
     if (argc >= 2 && std::strncmp(argv[1], "--file-size-limit=", 18) == 0) {
         rlimit limit {};
         if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
@@ -148,6 +150,7 @@ int main(int argc, char** argv)
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;
         app::startEarlyWork();
+        started = true;
         --argc;
         ++argv;
     }
@@ -190,5 +193,10 @@ int main(int argc, char** argv)
         && written;
     if (!entries.isEmpty())
         written = writeFile(results + "/copy.txt", copyGuards(reinterpret_cast<void*>(entries[0]))) && written;
+    if (started) {
+        // The font configuration the early work read, which a program keeps.
+        app::awaitFontConfiguration();
+        FcFini();
+    }
     return written ? 0 : 1;
 }
