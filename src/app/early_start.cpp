@@ -4,6 +4,7 @@
 
 #include <QResource>
 #include <QThread>
+#include <csignal>
 #include <fontconfig/fontconfig.h>
 #include <cstdint>
 #include <future>
@@ -55,6 +56,9 @@ void startEarlyWork()
     if (work.started)
         return;
     work.started = true;
+    // A write past the file-size limit then fails with its error, which the
+    // user reads, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Qt takes the first thread that asks for its thread data as the main one:
     // this one asks before the early thread starts.
     QThread::currentThread();

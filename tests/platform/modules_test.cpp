@@ -14,6 +14,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPaintEngine>
+#include <QPrintEngine>
+#include <QPointer>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -32,7 +36,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <random>
 #include <poll.h>
@@ -108,6 +114,24 @@ private:
     QString m_previous;
 };
 
+// Files and folders by the bytes of their names, which need not be text.
+QByteArray readBytes(const QByteArray& path)
+{
+    QFile file;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {};
+    return file.readAll();
+}
+
+bool writeFile(const QByteArray& path, const QByteArray& bytes, mode_t mode = 0600)
+{
+    QFile file;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    return fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)
+        && file.write(bytes) == bytes.size() && file.flush();
+}
+
 // Pages of a PDF file as Qt writes it: one "/Type /Page" object each.
 int pdfPages(const QString& path)
 {
@@ -118,25 +142,35 @@ int pdfPages(const QString& path)
     return int(data.count("/Type /Page\n") + data.count("/Type /Page ") + data.count("/Type /Page/"));
 }
 
-// Fails the test and closes any window that opens modally while it lives
-// (a print dialog, where a printing module loaded that should not have), so
-// such a fault fails at once instead of waiting on the dialog.
+// Fails the test once for each window that opens modally while it lives
+// (a print dialog, where a printing module loaded that should not have) and
+// closes it, so such a fault fails at once instead of waiting on the window.
 class NoModalWindow {
 public:
     NoModalWindow()
     {
-        QObject::connect(&m_watch, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
+        QObject::connect(&m_watch, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (modal != m_reported) {
                 ADD_FAILURE() << "a modal window opened: " << modal->metaObject()->className() << " \""
                               << modal->windowTitle().toStdString() << '"';
-                modal->close();
+                m_reported = modal;
             }
+            // A dialog ends its own loop, also one that refuses to close (a
+            // box without a cancel button); any other window is hidden.
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+            else if (!modal->close())
+                modal->hide();
         });
         m_watch.start(20);
     }
 
 private:
     QTimer m_watch;
+    QPointer<QWidget> m_reported;
 };
 
 // Presses "Печать" in a preview holding one line, where the module folder
@@ -178,10 +212,78 @@ protected:
         printLines = reinterpret_cast<VmrPrintLines>(entries[2]);
     }
 
+    // Prints `count` numbered lines into the PDF file `file`; false on a
+    // failure, described in `failure`.
+    bool printTo(const QString& file, int count, VmrPrintFailure* failure = nullptr)
+    {
+        QPrinter* printer = newPrinter();
+        printer->setOutputFileName(file);
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines << QStringLiteral("Строка %1").arg(i + 1);
+        const bool printed = printLines(printer, QStringLiteral("Отчет"), lines, QFont(), failure);
+        deletePrinter(printer);
+        return printed;
+    }
+
     VmrNewPrinter newPrinter = nullptr;
     VmrDeletePrinter deletePrinter = nullptr;
     VmrPrintLines printLines = nullptr;
 };
+
+namespace {
+
+// The message for a PDF file `file` that could not be written for `reason`.
+QString notWritten(const QString& file, const char* reason)
+{
+    return QStringLiteral("Отчет не напечатан: не удалось записать файл \"%1\": %2.").arg(file, QString::fromUtf8(reason));
+}
+
+// Every name in the folder `path`, hidden ones included.
+QStringList namesIn(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Whether the file `path` holds a whole PDF file.
+bool isWholePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unread)");
+}
+
+// Limits the size of the files this process writes for the time of a test,
+// SIGXFSZ ignored as the program ignores it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    void (*m_signal)(int);
+    rlimit m_previous {};
+};
+
+}  // namespace
 
 TEST_F(PrintModule, DrawsEveryLineAndStartsANewPageWhenOneIsFull)
 {
@@ -215,55 +317,243 @@ TEST_F(PrintModule, AFileThatCannotBeWrittenIsNamedWithItsReason)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("папка.pdf")));
+    const QString pipe = folder.filePath(QStringLiteral("канал.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
         const char* what;
         QString file;
         const char* reason;
     } cases[] = {
-        { "a missing folder", folder.filePath(QStringLiteral("нет/отчет.pdf")), ": файл или папка не найдены" },
-        { "a folder in the file's place", folder.filePath(QStringLiteral("папка.pdf")), ": на месте файла папка" },
+        { "a missing folder", folder.filePath(QStringLiteral("нет/отчет.pdf")), "файл или папка не найдены" },
+        { "a folder in the file's place", folder.filePath(QStringLiteral("папка.pdf")), "на месте файла папка" },
+        { "a pipe that no program reads", pipe,
+            "на месте файла сокет, канал, который никто не читает, или отсутствующее устройство" },
+        // Full from the first byte.
+        { "a device that takes no byte", QStringLiteral("/dev/full"), "на диске нет места" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QPrinter* printer = newPrinter();
-        printer->setOutputFileName(c.file);
         VmrPrintFailure failure;
-        EXPECT_FALSE(printLines(printer, QStringLiteral("Отчет"), { QStringLiteral("Итоги расчета:") }, QFont(),
-            &failure));
-        deletePrinter(printer);
-        EXPECT_EQ(platform::printFailureText(failure),
-            QStringLiteral("Отчет не напечатан: не удалось записать файл \"%1\"%2.")
-                .arg(c.file, QString::fromUtf8(c.reason)));
+        EXPECT_FALSE(printTo(c.file, 1, &failure));
+        EXPECT_EQ(platform::printFailureText(failure), notWritten(c.file, c.reason));
     }
-    // A file cut short by a failed write (here the file size limit, as on a
-    // full disk): Qt reports success, the file lacks its end.
-    {
-        const QString file = folder.filePath(QStringLiteral("обрезан.pdf"));
-        QPrinter* printer = newPrinter();
-        printer->setOutputFileName(file);
-        QStringList lines;
-        for (int i = 0; i < 200; ++i)
-            lines << QStringLiteral("Строка %1").arg(i + 1);
-        rlimit previous {};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = 2000;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        VmrPrintFailure failure;
-        const bool printed = printLines(printer, QStringLiteral("Отчет"), lines, QFont(), &failure);
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousSignal);
-        deletePrinter(printer);
-        EXPECT_FALSE(printed);
-        EXPECT_EQ(platform::printFailureText(failure),
-            QStringLiteral("Отчет не напечатан: не удалось записать файл \"%1\".").arg(file));
-    }
+    EXPECT_EQ(namesIn(folder.path()), QStringList({ "канал.pdf", "папка.pdf" }));
     // Where the system tells no reason, and for a printer.
     EXPECT_EQ(platform::printFailureText({ VmrPrintFailure::File, QStringLiteral("/tmp/r.pdf"), 0 }),
         QStringLiteral("Отчет не напечатан: не удалось записать файл \"/tmp/r.pdf\"."));
     EXPECT_EQ(platform::printFailureText({ VmrPrintFailure::Printer, QStringLiteral("Office"), 0 }),
         QStringLiteral("Отчет не напечатан: принтер \"Office\" не принял задание."));
+}
+
+// A write that fails part-way or at the first byte (a file-size limit, as a
+// full disk) says why, leaves an earlier file whole and no file of its own.
+TEST_F(PrintModule, AFailedWriteLeavesTheChosenFileAsItWas)
+{
+    const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n";
+    const struct {
+        const char* what;
+        bool hasEarlier;
+        rlim_t limit;
+    } cases[] = {
+        { "a new file, no byte allowed", false, 0 },
+        { "a new file cut part-way", false, 2000 },
+        { "an earlier file, no byte allowed", true, 0 },
+        { "an earlier file cut part-way", true, 2000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("отчет.pdf"));
+        if (c.hasEarlier) {
+            ASSERT_TRUE(writeFile(QFile::encodeName(file), earlier));
+        }
+        VmrPrintFailure failure;
+        bool printed = true;
+        {
+            const FileSizeLimit limit(c.limit);
+            printed = printTo(file, 200, &failure);
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(platform::printFailureText(failure), notWritten(file, "файл слишком велик"));
+        EXPECT_EQ(namesIn(folder.path()), c.hasEarlier ? QStringList { "отчет.pdf" } : QStringList());
+        if (c.hasEarlier) {
+            EXPECT_EQ(contentsOf(file), earlier);
+        }
+    }
+}
+
+// A good print: a new file under the usual mode, an earlier file replaced
+// with its permissions kept, a link followed to its file and kept, a device
+// and a pipe written in place.
+TEST_F(PrintModule, APrintPutsAWholeFileWhereTheUserChose)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const auto encoded = [&dir](const char* name) { return QFile::encodeName(dir.filePath(QString::fromUtf8(name))); };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_TRUE(writeFile(encoded("прежний.pdf"), "старый", 0640));
+    ASSERT_TRUE(writeFile(encoded("цель.pdf"), "старый", 0604));
+    ASSERT_EQ(::symlink("цель.pdf", encoded("ссылка.pdf").constData()), 0);
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("в")));
+    ASSERT_EQ(::symlink("в/новая.pdf", encoded("пустая ссылка.pdf").constData()), 0);
+    const struct {
+        const char* what;
+        const char* chosen;
+        const char* written; // the file that gets the report
+        mode_t mode;
+    } cases[] = {
+        { "a new file", "новый.pdf", "новый.pdf", 0666 & ~mask },
+        { "an earlier file", "прежний.pdf", "прежний.pdf", 0640 },
+        { "a link to an earlier file", "ссылка.pdf", "цель.pdf", 0604 },
+        { "a link to no file yet", "пустая ссылка.pdf", "в/новая.pdf", 0666 & ~mask },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VmrPrintFailure failure;
+        EXPECT_TRUE(printTo(dir.filePath(QString::fromUtf8(c.chosen)), 3, &failure))
+            << platform::printFailureText(failure).toStdString();
+        EXPECT_TRUE(isWholePdf(dir.filePath(QString::fromUtf8(c.written))));
+        struct stat status { };
+        ASSERT_EQ(::lstat(encoded(c.written).constData(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+    }
+    struct stat status { };
+    for (const char* link : { "ссылка.pdf", "пустая ссылка.pdf" }) {
+        ASSERT_EQ(::lstat(encoded(link).constData(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode)) << link;
+    }
+    EXPECT_EQ(namesIn(folder.path()),
+        QStringList({ "в", "новый.pdf", "прежний.pdf", "пустая ссылка.pdf", "ссылка.pdf", "цель.pdf" }));
+    EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("в"))), QStringList { "новая.pdf" });
+
+    EXPECT_TRUE(printTo(QStringLiteral("/dev/null"), 3));
+    // A pipe that a program reads gets the file.
+    const QString pipe = dir.filePath(QStringLiteral("канал"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const auto closeReader = qScopeGuard([reader] { ::close(reader); });
+    EXPECT_TRUE(printTo(pipe, 1));
+    QByteArray received(1 << 16, '\0');
+    const ssize_t got = ::read(reader, received.data(), size_t(received.size()));
+    ASSERT_GT(got, 0);
+    received.truncate(got);
+    EXPECT_TRUE(received.startsWith("%PDF-") && received.trimmed().endsWith("%%EOF"));
+}
+
+// As a user without the right to write in the folder: a new file is refused
+// with the folder's reason, an earlier file that may be written is written in
+// place, and one that may not is left as it was.
+TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
+{
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    const QDir dir(root.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("закрыта")));
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("открыта")));
+    const auto encoded = [&dir](const char* name) { return QFile::encodeName(dir.filePath(QString::fromUtf8(name))); };
+    const QByteArray earlier(100000, 'x');
+    const QByteArray small(100, 'x');
+    ASSERT_TRUE(writeFile(encoded("закрыта/общий.pdf"), earlier, 0666));
+    ASSERT_TRUE(writeFile(encoded("закрыта/малый.pdf"), small, 0666));
+    ASSERT_EQ(::chmod(encoded("закрыта/малый.pdf").constData(), 0666), 0);
+    ASSERT_TRUE(writeFile(encoded("открыта/только для чтения.pdf"), earlier, 0444));
+    ASSERT_EQ(::chmod(encoded("закрыта/общий.pdf").constData(), 0666), 0);
+    ASSERT_EQ(::chmod(encoded("закрыта").constData(), 0555), 0);
+    ASSERT_EQ(::chmod(encoded("открыта").constData(), 0777), 0);
+    const auto unlock = qScopeGuard([&] { ::chmod(encoded("закрыта").constData(), 0755); });
+    struct stat before { };
+    ASSERT_EQ(::stat(encoded("закрыта/общий.pdf").constData(), &before), 0);
+    // The suites run as root, for whom permissions do not hold: as nobody.
+    const uid_t user = ::geteuid();
+    if (user == 0) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    const auto back = qScopeGuard([user] { EXPECT_EQ(::seteuid(user), 0); });
+
+    const struct {
+        const char* what;
+        const char* file;
+        const char* reason; // none: printed
+        rlim_t limit = RLIM_INFINITY;
+    } cases[] = {
+        { "a new file", "закрыта/новый.pdf", "нет доступа" },
+        // Room for the whole is asked for first: the file stays as it was.
+        { "an earlier file the user may write, past a size limit", "закрыта/малый.pdf", "файл слишком велик", 2000 },
+        { "an earlier file the user may write", "закрыта/общий.pdf", nullptr },
+        { "a read-only file in an open folder", "открыта/только для чтения.pdf", "нет доступа" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir.filePath(QString::fromUtf8(c.file));
+        VmrPrintFailure failure;
+        bool printed = true;
+        {
+            const FileSizeLimit limit(c.limit);
+            printed = printTo(file, c.limit == RLIM_INFINITY ? 3 : 200, &failure);
+        }
+        if (c.limit != RLIM_INFINITY) {
+            EXPECT_EQ(contentsOf(file), small);
+        }
+        if (c.reason) {
+            EXPECT_FALSE(printed);
+            EXPECT_EQ(platform::printFailureText(failure), notWritten(file, c.reason));
+        } else {
+            EXPECT_TRUE(printed) << platform::printFailureText(failure).toStdString();
+        }
+    }
+    EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("закрыта"))), QStringList({ "малый.pdf", "общий.pdf" }));
+    EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("открыта"))), QStringList { "только для чтения.pdf" });
+    struct stat after { };
+    ASSERT_EQ(::stat(encoded("закрыта/общий.pdf").constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(isWholePdf(dir.filePath(QStringLiteral("закрыта/общий.pdf"))));
+    EXPECT_EQ(contentsOf(dir.filePath(QStringLiteral("открыта/только для чтения.pdf"))), earlier);
+}
+
+namespace {
+
+// A print engine of a test's own for the printer "Бухгалтерия", which
+// refuses every job.
+class RefusingEngine : public QPaintEngine, public QPrintEngine {
+public:
+    bool begin(QPaintDevice*) override { return false; }
+    bool end() override { return false; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    Type type() const override { return QPaintEngine::User; }
+    void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { m_properties[key] = value; }
+    QVariant property(PrintEnginePropertyKey key) const override
+    {
+        return key == PPK_PrinterName ? QVariant(QStringLiteral("Бухгалтерия")) : m_properties.value(key);
+    }
+    bool newPage() override { return false; }
+    bool abort() override { return true; }
+    int metric(QPaintDevice::PaintDeviceMetric) const override { return 1; }
+    QPrinter::PrinterState printerState() const override { return QPrinter::Error; }
+
+private:
+    QMap<PrintEnginePropertyKey, QVariant> m_properties;
+};
+
+class RefusingPrinter : public QPrinter {
+public:
+    explicit RefusingPrinter(RefusingEngine* engine) { setEngines(engine, engine); }
+};
+
+}  // namespace
+
+TEST_F(PrintModule, APrinterThatRefusesTheJobIsNamedByItsOwnName)
+{
+    RefusingEngine engine;
+    RefusingPrinter printer(&engine);
+    VmrPrintFailure failure;
+    EXPECT_FALSE(printLines(&printer, QStringLiteral("Отчет"), { QStringLiteral("Итоги расчета:") }, QFont(), &failure));
+    EXPECT_EQ(printer.docName(), "Отчет");
+    EXPECT_EQ(platform::printFailureText(failure),
+        QStringLiteral("Отчет не напечатан: принтер \"Бухгалтерия\" не принял задание."));
 }
 
 TEST(NetworkModule, TheBranchesWindowReadsTheMediumTheModuleAnswers)
@@ -337,24 +627,6 @@ TEST(MissingModules, PrintingShowsAnErrorBoxAndTheConnectionReadsAsNone)
 
 namespace {
 
-// Files and folders by the bytes of their names, which need not be text.
-QByteArray readBytes(const QByteArray& path)
-{
-    QFile file;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QByteArray& path, const QByteArray& bytes, mode_t mode = 0600)
-{
-    QFile file;
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    return fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)
-        && file.write(bytes) == bytes.size() && file.flush();
-}
-
 bool copyFile(const QByteArray& from, const QByteArray& to)
 {
     const QByteArray bytes = readBytes(from);
@@ -381,13 +653,16 @@ QByteArray patched(QByteArray bytes, size_t offset, T value)
 // `current`, with the modules of `modules` (empty: its own folder) and the
 // file `replacement` renamed onto the connection module after its read, with
 // SIGCHLD ignored where `childSignalIgnored`, accepting the connection module
-// `accepted` ("SIZE:SHA256") besides the built ones; what came of it goes to
-// files in `results`, its output to log.txt there. 0 where it could not start.
+// `accepted` ("SIZE:SHA256") besides the built ones, under the file-size
+// limit `fileSizeLimit` where one is given; what came of it goes to files in
+// `results`, its output to log.txt there. 0 where it could not start.
 pid_t startProbe(const QByteArray& probe, const QByteArray& current, const QByteArray& modules,
     const QByteArray& results, const QByteArray& replacement = {}, bool childSignalIgnored = false,
-    const QByteArray& accepted = {})
+    const QByteArray& accepted = {}, const QByteArray& fileSizeLimit = {})
 {
     QList<QByteArray> arguments { probe };
+    if (!fileSizeLimit.isEmpty())
+        arguments << "--file-size-limit=" + fileSizeLimit;
     if (!accepted.isEmpty())
         arguments << "--accept=" + accepted;
     arguments << results;
@@ -498,21 +773,82 @@ TEST(SuiteGuards, AProbePastItsLimitIsStopped)
 
 TEST(SuiteGuards, AModalWindowFailsItsTestAndIsClosed)
 {
-    g_modalOutlivedItsWatch = false;
-    EXPECT_NONFATAL_FAILURE(
-        {
-            const NoModalWindow watch;
-            QDialog dialog;
-            dialog.setWindowTitle(QStringLiteral("Печать"));
-            // Should the watch not close it, the test still ends.
-            QTimer::singleShot(3000, &dialog, [&dialog] {
-                g_modalOutlivedItsWatch = true;
-                dialog.reject();
-            });
-            dialog.exec();
-        },
-        "a modal window opened: QDialog \"Печать\"");
-    EXPECT_FALSE(g_modalOutlivedItsWatch);
+    QString error;
+    const auto entries = platform::resolveModule(platform::kPrintModule,
+        { "vmr_new_printer", "vmr_delete_printer", "vmr_print_dialog" }, error);
+    ASSERT_EQ(entries.size(), 3) << error.toStdString();
+    QWidget window;
+    window.show();
+    // A dialog of the test's own, a box that refuses to close, having no
+    // cancel button, and the print dialog as a fault would open it.
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* failure;
+    } cases[] = {
+        { "a dialog",
+            [] {
+                QDialog dialog;
+                dialog.setWindowTitle(QStringLiteral("Печать"));
+                dialog.exec();
+            },
+            "a modal window opened: QDialog \"Печать\"" },
+        { "a box without a cancel button",
+            [&window] {
+                QMessageBox box(QMessageBox::Question, QStringLiteral("Vmr_tk5"), QStringLiteral("Заменить файл?"),
+                    QMessageBox::NoButton, &window);
+                box.addButton(QStringLiteral("Да"), QMessageBox::AcceptRole);
+                box.addButton(QStringLiteral("Да для всех"), QMessageBox::AcceptRole);
+                box.exec();
+            },
+            "a modal window opened: QMessageBox \"Vmr_tk5\"" },
+        { "the print dialog",
+            [&window, &entries] {
+                const std::unique_ptr<QPrinter, VmrDeletePrinter> printer(
+                    reinterpret_cast<VmrNewPrinter>(entries[0])(), reinterpret_cast<VmrDeletePrinter>(entries[1]));
+                reinterpret_cast<VmrPrintDialog>(entries[2])(printer.get(), &window);
+            },
+            "a modal window opened: QPrintDialog" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_modalOutlivedItsWatch = false;
+        // Should the watch not close it, the test still ends.
+        QTimer late;
+        late.setSingleShot(true);
+        QObject::connect(&late, &QTimer::timeout, [] {
+            g_modalOutlivedItsWatch = true;
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->done(QDialog::Rejected);
+        });
+        late.start(3000);
+        // One failure, however long the window stayed.
+        EXPECT_NONFATAL_FAILURE(
+            {
+                const NoModalWindow watch;
+                c.open();
+            },
+            c.failure);
+        EXPECT_FALSE(g_modalOutlivedItsWatch);
+    }
+}
+
+// Under a file-size limit below a module's size, the in-memory copy of the
+// module cannot be written: the program, started as main() starts it, reads
+// why instead of being ended by SIGXFSZ.
+TEST(ProgramStart, AFileSizeLimitGivesAReasonInsteadOfEndingTheProgram)
+{
+    QTemporaryDir results;
+    ASSERT_TRUE(results.isValid());
+    const QByteArray built = platform::programFolder(), folder = QFile::encodeName(results.path());
+    EXPECT_EQ(awaitChild(startProbe(built + "/vmr_module_probe", folder, built, folder, {}, false, {}, "4096")), "")
+        << readBytes(folder + "/log.txt").toStdString();
+    for (const char* module : { "print", "network" }) {
+        SCOPED_TRACE(module);
+        EXPECT_EQ(QString::fromUtf8(readBytes(folder + '/' + module + ".txt")),
+            QStringLiteral("(%1/libvmr_%2.so):\nМодуль не скопирован в память: файл слишком велик.")
+                .arg(QFile::decodeName(built), QString::fromUtf8(module)));
+    }
 }
 
 namespace {

@@ -3,10 +3,12 @@
 // loads the modules through the program's loader and writes what came of it
 // to files in the folder RESULTS:
 //
-//   vmr_module_probe [--accept=SIZE:SHA256] RESULTS [MODULES [REPLACEMENT]]
+//   vmr_module_probe [--file-size-limit=BYTES] [--accept=SIZE:SHA256] RESULTS [MODULES [REPLACEMENT]]
 //
-// With --accept, a connection module file of SIZE bytes and that SHA-256
-// digest (hexadecimal) is accepted besides the built ones.
+// With --file-size-limit, the probe limits the size of files it writes and
+// then starts as the program does. With --accept, a connection module file
+// of SIZE bytes and that SHA-256 digest (hexadecimal) is accepted besides the
+// built ones.
 // folder.txt the module folder (MODULES, or the program's own folder);
 // sigchld.txt "ignored" where the probe was started with SIGCHLD ignored;
 // print.txt the printing module's error or "loaded", where MODULES holds one;
@@ -17,6 +19,7 @@
 // runs from is guarded, "seals: write grow shrink seal; close-on-exec" when
 // fully (a missing seal or flag is left out, or "inherited" for the flag), or
 // "no open in-memory file" where no descriptor names the module's mapping.
+#include "app/early_start.h"
 #include "platform/modules.h"
 
 #include <QDir>
@@ -27,8 +30,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <elf.h>
+#include <fontconfig/fontconfig.h>
 #include <fcntl.h>
 #include <link.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -136,6 +141,19 @@ void replaceModule(const QByteArray& file)
 
 int main(int argc, char** argv)
 {
+    bool started = false;
+    if (argc >= 2 && std::strncmp(argv[1], "--file-size-limit=", 18) == 0) {
+        rlimit limit {};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        limit.rlim_cur = rlim_t(std::strtoull(argv[1] + 18, nullptr, 10));
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        app::startEarlyWork();
+        started = true;
+        --argc;
+        ++argv;
+    }
     if (argc >= 2 && std::strncmp(argv[1], "--accept=", 9) == 0) {
         const QList<QByteArray> accepted = QByteArray(argv[1] + 9).split(':');
         if (accepted.size() != 2)
@@ -175,5 +193,10 @@ int main(int argc, char** argv)
         && written;
     if (!entries.isEmpty())
         written = writeFile(results + "/copy.txt", copyGuards(reinterpret_cast<void*>(entries[0]))) && written;
+    if (started) {
+        // The font configuration the early work read, which a program keeps.
+        app::awaitFontConfiguration();
+        FcFini();
+    }
     return written ? 0 : 1;
 }
