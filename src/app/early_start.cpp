@@ -59,6 +59,8 @@ void startEarlyWork()
     // A write past the file-size limit then fails with its error, which the
     // user reads, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A printout sent to a pipe whose reader has gone fails the same way.
+    std::signal(SIGPIPE, SIG_IGN);
     // Qt takes the first thread that asks for its thread data as the main one:
     // this one asks before the early thread starts.
     QThread::currentThread();

@@ -7,7 +7,7 @@
 
 namespace app {
 
-// Starts the early work and ignores SIGXFSZ; call it first thing in main(),
+// Starts the early work and ignores SIGXFSZ and SIGPIPE; call it first thing in main(),
 // before the application object. A second call does nothing.
 void startEarlyWork();
 

@@ -50,6 +50,7 @@
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -343,6 +344,37 @@ TEST_F(PrintModule, AFileThatCannotBeWrittenIsNamedWithItsReason)
         QStringLiteral("Отчет не напечатан: не удалось записать файл \"/tmp/r.pdf\"."));
     EXPECT_EQ(platform::printFailureText({ VmrPrintFailure::Printer, QStringLiteral("Office"), 0 }),
         QStringLiteral("Отчет не напечатан: принтер \"Office\" не принял задание."));
+}
+
+// A pipe whose reader leaves part-way: the print fails with its reason
+// (the program ignores SIGPIPE from its start, as this row does).
+TEST_F(PrintModule, APipeWhoseReaderLeavesSaysWhy)
+{
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const auto restore = qScopeGuard([previous] { std::signal(SIGPIPE, previous); });
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("канал"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    // A pipe of one page, read one byte and closed: the rest of the file
+    // meets no reader.
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    ASSERT_EQ(::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK), 0);
+    // A writer of the row's own, so that the read waits for the print's first byte.
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+    std::thread leaving([reader] {
+        char byte;
+        (void)::read(reader, &byte, 1);
+        ::close(reader);
+    });
+    VmrPrintFailure failure;
+    const bool printed = printTo(pipe, 200, &failure);
+    leaving.join();
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(platform::printFailureText(failure), notWritten(pipe, "канал закрыт с другой стороны"));
 }
 
 // A write that fails part-way or at the first byte (a file-size limit, as a
@@ -835,8 +867,9 @@ TEST(SuiteGuards, AModalWindowFailsItsTestAndIsClosed)
 
 // Under a file-size limit below a module's size, the in-memory copy of the
 // module cannot be written: the program, started as main() starts it, reads
-// why instead of being ended by SIGXFSZ.
-TEST(ProgramStart, AFileSizeLimitGivesAReasonInsteadOfEndingTheProgram)
+// why instead of being ended by SIGXFSZ; a write to a pipe whose reader has
+// gone gives its error instead of SIGPIPE.
+TEST(ProgramStart, AFileSizeLimitOrAGoneReaderGivesAReasonInsteadOfEndingTheProgram)
 {
     QTemporaryDir results;
     ASSERT_TRUE(results.isValid());
@@ -849,6 +882,7 @@ TEST(ProgramStart, AFileSizeLimitGivesAReasonInsteadOfEndingTheProgram)
             QStringLiteral("(%1/libvmr_%2.so):\nМодуль не скопирован в память: файл слишком велик.")
                 .arg(QFile::decodeName(built), QString::fromUtf8(module)));
     }
+    EXPECT_EQ(readBytes(folder + "/pipe.txt"), QByteArray::number(EPIPE));
 }
 
 namespace {

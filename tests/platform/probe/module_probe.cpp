@@ -6,7 +6,8 @@
 //   vmr_module_probe [--file-size-limit=BYTES] [--accept=SIZE:SHA256] RESULTS [MODULES [REPLACEMENT]]
 //
 // With --file-size-limit, the probe limits the size of files it writes and
-// then starts as the program does. With --accept, a connection module file
+// then starts as the program does; pipe.txt then holds the error of a write
+// to a pipe whose reader has gone. With --accept, a connection module file
 // of SIZE bytes and that SHA-256 digest (hexadecimal) is accepted besides the
 // built ones.
 // folder.txt the module folder (MODULES, or the program's own folder);
@@ -194,6 +195,14 @@ int main(int argc, char** argv)
     if (!entries.isEmpty())
         written = writeFile(results + "/copy.txt", copyGuards(reinterpret_cast<void*>(entries[0]))) && written;
     if (started) {
+        int ends[2];
+        if (::pipe(ends) == 0) {
+            ::close(ends[0]);
+            const bool failed = ::write(ends[1], "x", 1) < 0;
+            const QByteArray error = failed ? QByteArray::number(errno) : QByteArray("written");
+            ::close(ends[1]);
+            written = writeFile(results + "/pipe.txt", error) && written;
+        }
         // The font configuration the early work read, which a program keeps.
         app::awaitFontConfiguration();
         FcFini();
