@@ -7,8 +7,8 @@
 
 namespace app {
 
-// Starts the early work and ignores SIGXFSZ and SIGPIPE; call it first thing in main(),
-// before the application object. A second call does nothing.
+// Starts the early work and ignores SIGXFSZ and SIGPIPE; call it first thing
+// in main(), before the application object. A second call does nothing.
 void startEarlyWork();
 
 // Waits until the font configuration is read (at once when no early work runs).
