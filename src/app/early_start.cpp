@@ -42,6 +42,9 @@ struct EarlyWork {
     }
 };
 
+// Does nothing: the system call that raised the signal fails with its error.
+void ignoreSignal(int) { }
+
 EarlyWork& earlyWork()
 {
     static EarlyWork work;
@@ -56,11 +59,16 @@ void startEarlyWork()
     if (work.started)
         return;
     work.started = true;
-    // A write past the file-size limit then fails with its error, which the
-    // user reads, instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
-    // A printout sent to a pipe whose reader has gone fails the same way.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A write past the file-size limit, or to a pipe whose reader has gone,
+    // then fails with its error, which the user reads, instead of ending the
+    // program. A handler rather than ignoring: programs started from here
+    // get the default again.
+    struct sigaction quiet { };
+    quiet.sa_handler = ignoreSignal;
+    quiet.sa_flags = SA_RESTART;
+    sigemptyset(&quiet.sa_mask);
+    ::sigaction(SIGXFSZ, &quiet, nullptr);
+    ::sigaction(SIGPIPE, &quiet, nullptr);
     // Qt takes the first thread that asks for its thread data as the main one:
     // this one asks before the early thread starts.
     QThread::currentThread();

@@ -7,8 +7,9 @@
 
 namespace app {
 
-// Starts the early work and ignores SIGXFSZ and SIGPIPE; call it first thing
-// in main(), before the application object. A second call does nothing.
+// Starts the early work and catches SIGXFSZ and SIGPIPE with a handler that
+// does nothing; call it first thing in main(), before the application object.
+// A second call does nothing.
 void startEarlyWork();
 
 // Waits until the font configuration is read (at once when no early work runs).

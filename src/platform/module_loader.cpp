@@ -4,6 +4,7 @@
 // what runs is what was compared, whatever happens to the file meanwhile.
 #include "platform/modules.h"
 
+#include "platform/descriptor.h"
 #include "platform/module_digests.h"
 #include "platform/system_error.h"
 #include "ui/number_text.h"
@@ -50,26 +51,6 @@ QString notBuilt()
 {
     return QStringLiteral("Файл модуля не совпадает с собранным вместе с программой.");
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
 
 // The files accepted under the name `fileName`.
 QList<ModuleDigest> acceptedAs(const QByteArray& fileName)
@@ -143,16 +124,9 @@ int sealedCopy(const QByteArray& fileName, const QByteArray& bytes)
     Descriptor fd(::memfd_create(fileName.left(200).constData(), MFD_CLOEXEC | MFD_ALLOW_SEALING));
     if (fd.get() < 0)
         return -1;
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t part = ::write(fd.get(), bytes.constData() + written, size_t(bytes.size() - written));
-        if (part < 0 && errno == EINTR)
-            continue;
-        if (part <= 0) {
-            if (part == 0)
-                errno = EIO;
-            return -1;
-        }
-        written += part;
+    if (const int error = writeAll(fd.get(), bytes.constData(), size_t(bytes.size()))) {
+        errno = error;
+        return -1;
     }
     if (::fcntl(fd.get(), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0)
         return -1;

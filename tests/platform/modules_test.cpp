@@ -2,6 +2,8 @@
 // needed: the real modules print and answer, a missing one never crashes.
 #include "common/fake_services.h"
 #include "platform/addresses.h"
+#include "platform/descriptor.h"
+#include "platform/file_put.h"
 #include "platform/modules.h"
 #include "platform/services.h"
 #include "report/TForm2.h"
@@ -44,9 +46,15 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <grp.h>
+#include <iostream>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
+#include <tuple>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -56,6 +64,7 @@
 
 extern char** environ;
 
+using platform::Descriptor;
 using testing_support::fakes;
 
 namespace {
@@ -346,6 +355,9 @@ TEST_F(PrintModule, AFileThatCannotBeWrittenIsNamedWithItsReason)
         QStringLiteral("Отчет не напечатан: принтер \"Office\" не принял задание."));
 }
 
+// How long a row's reader waits for a print's first byte.
+constexpr int kPipeReaderLimitMs = 20000;
+
 // A pipe whose reader leaves part-way: the print fails with its reason
 // (the program ignores SIGPIPE from its start, as this row does).
 TEST_F(PrintModule, APipeWhoseReaderLeavesSaysWhy)
@@ -365,9 +377,13 @@ TEST_F(PrintModule, APipeWhoseReaderLeavesSaysWhy)
     const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(writer, 0);
     const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+    // The reader waits for the first byte at most as long as a probe runs,
+    // a guard against a hang where the print never writes to the pipe.
     std::thread leaving([reader] {
+        pollfd ready { reader, POLLIN, 0 };
         char byte;
-        (void)::read(reader, &byte, 1);
+        if (::poll(&ready, 1, kPipeReaderLimitMs) == 1)
+            (void)::read(reader, &byte, 1);
         ::close(reader);
     });
     VmrPrintFailure failure;
@@ -429,36 +445,50 @@ TEST_F(PrintModule, APrintPutsAWholeFileWhereTheUserChose)
     ASSERT_EQ(::symlink("цель.pdf", encoded("ссылка.pdf").constData()), 0);
     ASSERT_TRUE(dir.mkdir(QStringLiteral("в")));
     ASSERT_EQ(::symlink("в/новая.pdf", encoded("пустая ссылка.pdf").constData()), 0);
+    // A chain of links across folders, the last one relative to its own folder.
+    ASSERT_EQ(::symlink("в/b.pdf", encoded("a.pdf").constData()), 0);
+    ASSERT_EQ(::symlink("c.pdf", encoded("в/b.pdf").constData()), 0);
+    // A link onto another file system: the new file is made beside the file
+    // the link leads to, where it can be renamed onto it.
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/vmr-print-XXXXXX"));
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString onOtherDisk = elsewhere.filePath(QStringLiteral("там.pdf"));
+    ASSERT_TRUE(writeFile(QFile::encodeName(onOtherDisk), "старый", 0640));
+    ASSERT_EQ(::symlink(QFile::encodeName(onOtherDisk).constData(), encoded("на другой диск.pdf").constData()), 0);
     const struct {
         const char* what;
         const char* chosen;
-        const char* written; // the file that gets the report
+        QString written; // the file that gets the report
         mode_t mode;
     } cases[] = {
-        { "a new file", "новый.pdf", "новый.pdf", 0666 & ~mask },
-        { "an earlier file", "прежний.pdf", "прежний.pdf", 0640 },
-        { "a link to an earlier file", "ссылка.pdf", "цель.pdf", 0604 },
-        { "a link to no file yet", "пустая ссылка.pdf", "в/новая.pdf", 0666 & ~mask },
+        { "a new file", "новый.pdf", dir.filePath(QStringLiteral("новый.pdf")), 0666 & ~mask },
+        { "an earlier file", "прежний.pdf", dir.filePath(QStringLiteral("прежний.pdf")), 0640 },
+        { "a link to an earlier file", "ссылка.pdf", dir.filePath(QStringLiteral("цель.pdf")), 0604 },
+        { "a link to no file yet", "пустая ссылка.pdf", dir.filePath(QStringLiteral("в/новая.pdf")), 0666 & ~mask },
+        { "a chain of links across folders", "a.pdf", dir.filePath(QStringLiteral("в/c.pdf")), 0666 & ~mask },
+        { "a link onto another file system", "на другой диск.pdf", onOtherDisk, 0640 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         VmrPrintFailure failure;
         EXPECT_TRUE(printTo(dir.filePath(QString::fromUtf8(c.chosen)), 3, &failure))
             << platform::printFailureText(failure).toStdString();
-        EXPECT_TRUE(isWholePdf(dir.filePath(QString::fromUtf8(c.written))));
+        EXPECT_TRUE(isWholePdf(c.written));
         struct stat status { };
-        ASSERT_EQ(::lstat(encoded(c.written).constData(), &status), 0);
+        ASSERT_EQ(::lstat(QFile::encodeName(c.written).constData(), &status), 0);
         EXPECT_TRUE(S_ISREG(status.st_mode));
         EXPECT_EQ(status.st_mode & 07777, c.mode);
     }
     struct stat status { };
-    for (const char* link : { "ссылка.pdf", "пустая ссылка.pdf" }) {
+    for (const char* link : { "ссылка.pdf", "пустая ссылка.pdf", "a.pdf", "в/b.pdf", "на другой диск.pdf" }) {
         ASSERT_EQ(::lstat(encoded(link).constData(), &status), 0);
         EXPECT_TRUE(S_ISLNK(status.st_mode)) << link;
     }
     EXPECT_EQ(namesIn(folder.path()),
-        QStringList({ "в", "новый.pdf", "прежний.pdf", "пустая ссылка.pdf", "ссылка.pdf", "цель.pdf" }));
-    EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("в"))), QStringList { "новая.pdf" });
+        QStringList({ "a.pdf", "в", "на другой диск.pdf", "новый.pdf", "прежний.pdf", "пустая ссылка.pdf",
+            "ссылка.pdf", "цель.pdf" }));
+    EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("в"))), QStringList({ "b.pdf", "c.pdf", "новая.pdf" }));
+    EXPECT_EQ(namesIn(elsewhere.path()), QStringList { "там.pdf" });
 
     EXPECT_TRUE(printTo(QStringLiteral("/dev/null"), 3));
     // A pipe that a program reads gets the file.
@@ -488,9 +518,12 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
     const auto encoded = [&dir](const char* name) { return QFile::encodeName(dir.filePath(QString::fromUtf8(name))); };
     const QByteArray earlier(100000, 'x');
     const QByteArray small(100, 'x');
+    const QByteArray large(120000, 'x');
     ASSERT_TRUE(writeFile(encoded("закрыта/общий.pdf"), earlier, 0666));
     ASSERT_TRUE(writeFile(encoded("закрыта/малый.pdf"), small, 0666));
+    ASSERT_TRUE(writeFile(encoded("закрыта/большой.pdf"), large, 0666));
     ASSERT_EQ(::chmod(encoded("закрыта/малый.pdf").constData(), 0666), 0);
+    ASSERT_EQ(::chmod(encoded("закрыта/большой.pdf").constData(), 0666), 0);
     ASSERT_TRUE(writeFile(encoded("открыта/только для чтения.pdf"), earlier, 0444));
     ASSERT_EQ(::chmod(encoded("закрыта/общий.pdf").constData(), 0666), 0);
     ASSERT_EQ(::chmod(encoded("закрыта").constData(), 0555), 0);
@@ -510,10 +543,14 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
         const char* file;
         const char* reason; // none: printed
         rlim_t limit = RLIM_INFINITY;
+        const QByteArray* kept = nullptr; // the contents a refused print leaves
     } cases[] = {
         { "a new file", "закрыта/новый.pdf", "нет доступа" },
-        // Room for the whole is asked for first: the file stays as it was.
-        { "an earlier file the user may write, past a size limit", "закрыта/малый.pdf", "файл слишком велик", 2000 },
+        // The limit is checked first: the file stays as it was, also one
+        // already longer than the limit, which writing would not lengthen.
+        { "an earlier file the user may write, past a size limit", "закрыта/малый.pdf", "файл слишком велик", 2000,
+            &small },
+        { "an earlier file longer than the size limit", "закрыта/большой.pdf", "файл слишком велик", 8192, &large },
         { "an earlier file the user may write", "закрыта/общий.pdf", nullptr },
         { "a read-only file in an open folder", "открыта/только для чтения.pdf", "нет доступа" },
     };
@@ -526,8 +563,8 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
             const FileSizeLimit limit(c.limit);
             printed = printTo(file, c.limit == RLIM_INFINITY ? 3 : 200, &failure);
         }
-        if (c.limit != RLIM_INFINITY) {
-            EXPECT_EQ(contentsOf(file), small);
+        if (c.kept) {
+            EXPECT_EQ(contentsOf(file), *c.kept);
         }
         if (c.reason) {
             EXPECT_FALSE(printed);
@@ -536,13 +573,306 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
             EXPECT_TRUE(printed) << platform::printFailureText(failure).toStdString();
         }
     }
-    EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("закрыта"))), QStringList({ "малый.pdf", "общий.pdf" }));
+    EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("закрыта"))),
+        QStringList({ "большой.pdf", "малый.pdf", "общий.pdf" }));
     EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("открыта"))), QStringList { "только для чтения.pdf" });
     struct stat after { };
     ASSERT_EQ(::stat(encoded("закрыта/общий.pdf").constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_TRUE(isWholePdf(dir.filePath(QStringLiteral("закрыта/общий.pdf"))));
     EXPECT_EQ(contentsOf(dir.filePath(QStringLiteral("открыта/только для чтения.pdf"))), earlier);
+}
+
+namespace {
+
+// Runs the rest of a scope as the user `uid` of the group `gid`, a member of
+// `groups` too: the effective ids, switched back at its end. Only root may
+// switch; the suites run as root.
+class AsUser {
+public:
+    AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups)
+    {
+        m_groups.resize(size_t(std::max(::getgroups(0, nullptr), 0)));
+        m_groups.resize(size_t(std::max(::getgroups(int(m_groups.size()), m_groups.data()), 0)));
+        EXPECT_EQ(::setgroups(groups.size(), groups.data()), 0);
+        EXPECT_EQ(::setegid(gid), 0);
+        EXPECT_EQ(::seteuid(uid), 0);
+    }
+    AsUser(const AsUser&) = delete;
+    AsUser& operator=(const AsUser&) = delete;
+    ~AsUser()
+    {
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+        EXPECT_EQ(::setgroups(m_groups.size(), m_groups.data()), 0);
+    }
+
+private:
+    std::vector<gid_t> m_groups;
+};
+
+// The extended attribute `name` of the file `path`, not following a link;
+// "(none)" where it has none.
+QByteArray attributeOf(const QByteArray& path, const char* name)
+{
+    QByteArray value(4096, '\0');
+    const ssize_t size = ::lgetxattr(path.constData(), name, value.data(), size_t(value.size()));
+    return size < 0 ? QByteArray("(none)") : value.left(size);
+}
+
+// An access list as the system stores it: entries of tag, permissions and id.
+QByteArray accessList(std::initializer_list<std::tuple<uint16_t, uint16_t, uint32_t>> entries)
+{
+    QByteArray bytes;
+    const auto put = [&bytes](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(uint32_t(2));
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag);
+        put(permissions);
+        put(id);
+    }
+    return bytes;
+}
+
+constexpr char kAccessList[] = "system.posix_acl_access";
+constexpr char kNote[] = "user.отдел";
+
+}  // namespace
+
+// A print over an earlier file changes its contents and nothing else: owner,
+// group, mode, access list and other attributes, and its other names stay;
+// nothing else is left in the folder. Each print as the user of its case.
+TEST_F(PrintModule, APrintOverAnEarlierFileChangesItsContentsOnly)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "switching users needs root";
+    // user:1002 may read and write, the owning group only read; the mask
+    // lets the named user write.
+    const QByteArray acl = accessList({ { 0x01, 6, uint32_t(-1) }, { 0x02, 6, 1002 }, { 0x04, 4, uint32_t(-1) },
+        { 0x10, 6, uint32_t(-1) }, { 0x20, 4, uint32_t(-1) } });
+    const struct {
+        const char* what;
+        uid_t folderOwner;
+        gid_t folderGroup;
+        mode_t folderMode;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool attributes; // the access list and a note
+        bool secondName;
+        uid_t user;
+        gid_t userGroup;
+        std::vector<gid_t> groups;
+    } cases[] = {
+        { "a team's folder, another member printing", 0, 1234, 0775, 1000, 1234, 0664, false, false, 1001, 2000,
+            { 2000, 1234 } },
+        { "a user's file printed over by root", 1000, 1000, 0755, 1000, 1000, 0640, false, false, 0, 0, { 0 } },
+        { "an access list and a note, the owner printing", 1000, 1000, 0755, 1000, 1000, 0664, true, false, 1000, 1000,
+            { 1000 } },
+        { "another user's file in a shared folder with the sticky bit", 0, 0, 01777, 1001, 1001, 0666, false, false,
+            1000, 1000, { 1000 } },
+        { "a file with a second name", 1000, 1000, 0755, 1000, 1000, 0644, false, true, 1000, 1000, { 1000 } },
+    };
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = root.filePath(QString::number(++number));
+        const QString file = folder + QStringLiteral("/отчет.pdf");
+        const QByteArray folderName = QFile::encodeName(folder), name = QFile::encodeName(file);
+        const QByteArray second = folderName + "/копия.pdf";
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_TRUE(writeFile(name, "%PDF-1.4 прежний отчет %%EOF\n", 0600));
+        ASSERT_EQ(::chown(name.constData(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+        if (c.attributes) {
+            if (::lsetxattr(name.constData(), kAccessList, acl.constData(), size_t(acl.size()), 0) != 0)
+                GTEST_SKIP() << "the file system of " << root.path().toStdString() << " keeps no access lists";
+            ASSERT_EQ(::lsetxattr(name.constData(), kNote, "бухгалтерия", strlen("бухгалтерия"), 0), 0);
+        }
+        if (c.secondName) {
+            ASSERT_EQ(::link(name.constData(), second.constData()), 0);
+        }
+        ASSERT_EQ(::chown(folderName.constData(), c.folderOwner, c.folderGroup), 0);
+        ASSERT_EQ(::chmod(folderName.constData(), c.folderMode), 0);
+        struct stat before { };
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+        const QByteArray aclBefore = attributeOf(name, kAccessList), noteBefore = attributeOf(name, kNote);
+
+        VmrPrintFailure failure;
+        bool printed = false;
+        {
+            const AsUser user(c.user, c.userGroup, c.groups);
+            printed = printTo(file, 3, &failure);
+        }
+        EXPECT_TRUE(printed) << platform::printFailureText(failure).toStdString();
+        EXPECT_TRUE(isWholePdf(file));
+        struct stat after { };
+        ASSERT_EQ(::stat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        EXPECT_EQ(attributeOf(name, kAccessList), aclBefore);
+        EXPECT_EQ(attributeOf(name, kNote), noteBefore);
+        if (c.secondName) {
+            EXPECT_EQ(readBytes(second), readBytes(name));
+        }
+        EXPECT_EQ(namesIn(folder),
+            c.secondName ? QStringList({ "копия.pdf", "отчет.pdf" }) : QStringList { "отчет.pdf" });
+    }
+}
+
+// On a disk with room for the report once but not twice, a print over it
+// is written in place; where even that finds no room, the file stays as it
+// was and the reason is said. A small file system of the row's own.
+TEST_F(PrintModule, ADiskWithoutRoomForASecondCopyIsWrittenInPlace)
+{
+    QTemporaryDir disk;
+    const QByteArray mountPoint = QFile::encodeName(disk.path());
+    if (::mount("vmr-print", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m,mode=0755") != 0)
+        GTEST_SKIP() << "no file system of the row's own can be mounted here: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&mountPoint] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    const QString file = disk.filePath(QStringLiteral("отчет.pdf"));
+    ASSERT_TRUE(printTo(file, 200));
+    const QByteArray first = contentsOf(file);
+    struct stat before { };
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+    // Fill the disk up to half a report's room.
+    struct statvfs space { };
+    ASSERT_EQ(::statvfs(mountPoint.constData(), &space), 0);
+    const off_t free = off_t(space.f_bavail * space.f_frsize);
+    const off_t filler = free - off_t(first.size() / 2);
+    ASSERT_GT(filler, 0);
+    const QByteArray fillerName = mountPoint + "/заполнитель";
+    const Descriptor fill(::open(fillerName.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_EQ(::fallocate(fill.get(), 0, 0, filler), 0) << std::strerror(errno);
+
+    const struct {
+        const char* what;
+        int lines;
+        const char* reason; // none: printed
+    } cases[] = {
+        { "a report of the same length", 200, nullptr },
+        { "a report ten times as long", 2000, "на диске нет места" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray earlier = contentsOf(file);
+        VmrPrintFailure failure;
+        const bool printed = printTo(file, c.lines, &failure);
+        if (c.reason) {
+            EXPECT_FALSE(printed);
+            EXPECT_EQ(platform::printFailureText(failure), notWritten(file, c.reason));
+            EXPECT_EQ(contentsOf(file), earlier);
+        } else {
+            EXPECT_TRUE(printed) << platform::printFailureText(failure).toStdString();
+            EXPECT_TRUE(isWholePdf(file));
+        }
+        struct stat after { };
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(namesIn(disk.path()), QStringList({ "заполнитель", "отчет.pdf" }));
+    }
+}
+
+namespace {
+
+// Writes of the file writer that fail with EIO once, after `g_writeBudget`
+// bytes have been written.
+qint64 g_writeBudget = 0;
+bool g_writeFailed = false;
+
+ssize_t failingWrite(int fd, const void* data, size_t size, off_t offset)
+{
+    if (!g_writeFailed && qint64(size) > g_writeBudget) {
+        if (g_writeBudget == 0) {
+            g_writeFailed = true;
+            errno = EIO;
+            return -1;
+        }
+        size = size_t(g_writeBudget);
+    }
+    if (!g_writeFailed)
+        g_writeBudget -= qint64(size);
+    return ::pwrite(fd, data, size, offset);
+}
+
+}  // namespace
+
+// A write in place that fails part-way puts the earlier contents back, the
+// length too, and says why.
+TEST(FilePut, AWriteInPlaceThatFailsPartWayPutsTheEarlierContentsBack)
+{
+    QTemporaryDir folder;
+    const QByteArray name = QFile::encodeName(folder.filePath(QStringLiteral("отчет.pdf")));
+    const QByteArray second = QFile::encodeName(folder.filePath(QStringLiteral("копия.pdf")));
+    const QByteArray earlier(5000, 'x');
+    ASSERT_TRUE(writeFile(name, earlier, 0644));
+    // A second name keeps the file from being replaced: it is written in place.
+    ASSERT_EQ(::link(name.constData(), second.constData()), 0);
+    const platform::PositionedWrite previous = platform::setPositionedWriteForTesting(failingWrite);
+    const auto restore = qScopeGuard([previous] { platform::setPositionedWriteForTesting(previous); });
+    for (const qsizetype length : { 1000, 12000 }) {
+        SCOPED_TRACE(length);
+        g_writeBudget = 700;
+        g_writeFailed = false;
+        EXPECT_EQ(platform::putFile(name, QByteArray(length, 'n')), EIO);
+        EXPECT_TRUE(g_writeFailed);
+        EXPECT_EQ(readBytes(name), earlier);
+        EXPECT_EQ(readBytes(second), earlier);
+    }
+    EXPECT_EQ(namesIn(folder.path()), QStringList({ "копия.pdf", "отчет.pdf" }));
+}
+
+// A link or a pipe that another user planted in a shared folder with the
+// sticky bit (as /tmp) is refused as the system refuses it, where its
+// protection is on: the file the link leads to stays as it was, the pipe
+// gets nothing.
+TEST_F(PrintModule, ALinkOrAPipePlantedInASharedFolderIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting another user's link needs root";
+    QTemporaryDir shared, secret;
+    const QByteArray sharedName = QFile::encodeName(shared.path());
+    ASSERT_EQ(::chmod(sharedName.constData(), 01777), 0);
+    const QByteArray victim = QFile::encodeName(secret.filePath(QStringLiteral("тайна")));
+    ASSERT_TRUE(writeFile(victim, "секрет", 0600));
+    const QByteArray link = sharedName + "/отчет.pdf", pipe = sharedName + "/канал.pdf";
+    ASSERT_EQ(::symlink(victim.constData(), link.constData()), 0);
+    ASSERT_EQ(::lchown(link.constData(), 65534, 65534), 0);
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
+    ASSERT_EQ(::chown(pipe.constData(), 65534, 65534), 0);
+    const Descriptor reader(::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(reader.valid());
+    const auto setting = [](const char* name) { return readBytes(QByteArray("/proc/sys/fs/") + name).trimmed(); };
+    const struct {
+        const char* what;
+        QByteArray chosen;
+        const char* protection;
+    } cases[] = {
+        { "a planted link", link, "protected_symlinks" },
+        { "a planted pipe", pipe, "protected_fifos" },
+    };
+    int checked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (setting(c.protection).toInt() < 1) {
+            std::cout << "[  SKIPPED ] " << c.what << ": fs." << c.protection << " is off on this system\n";
+            continue;
+        }
+        ++checked;
+        VmrPrintFailure failure;
+        EXPECT_FALSE(printTo(QFile::decodeName(c.chosen), 3, &failure));
+        EXPECT_EQ(platform::printFailureText(failure), notWritten(QFile::decodeName(c.chosen), "нет доступа"));
+        EXPECT_EQ(readBytes(victim), "секрет");
+        char byte;
+        EXPECT_EQ(::read(reader.get(), &byte, 1), 0) << "the pipe got the report";
+        EXPECT_EQ(namesIn(shared.path()), QStringList({ "канал.pdf", "отчет.pdf" }));
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "fs.protected_symlinks and fs.protected_fifos are off on this system";
 }
 
 namespace {
@@ -715,8 +1045,19 @@ pid_t startProbe(const QByteArray& probe, const QByteArray& current, const QByte
     const QByteArray log = results + "/log.txt";
     ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    // The signals the program finds at its default when started from a
+    // desktop, whatever this suite's own process does with them.
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int error = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? pid : 0;
 }
@@ -868,7 +1209,8 @@ TEST(SuiteGuards, AModalWindowFailsItsTestAndIsClosed)
 // Under a file-size limit below a module's size, the in-memory copy of the
 // module cannot be written: the program, started as main() starts it, reads
 // why instead of being ended by SIGXFSZ; a write to a pipe whose reader has
-// gone gives its error instead of SIGPIPE.
+// gone gives its error instead of SIGPIPE; a program it starts gets both
+// signals at their default.
 TEST(ProgramStart, AFileSizeLimitOrAGoneReaderGivesAReasonInsteadOfEndingTheProgram)
 {
     QTemporaryDir results;
@@ -883,6 +1225,14 @@ TEST(ProgramStart, AFileSizeLimitOrAGoneReaderGivesAReasonInsteadOfEndingTheProg
                 .arg(QFile::decodeName(built), QString::fromUtf8(module)));
     }
     EXPECT_EQ(readBytes(folder + "/pipe.txt"), QByteArray::number(EPIPE));
+    // A program it starts gets both signals at their default.
+    const QByteArray started = readBytes(folder + "/started.txt");
+    ASSERT_TRUE(started.startsWith("SigIgn:")) << started.toStdString();
+    bool read = false;
+    const qulonglong ignored = started.mid(7).trimmed().toULongLong(&read, 16);
+    ASSERT_TRUE(read) << started.toStdString();
+    EXPECT_EQ(ignored & (1ULL << (SIGPIPE - 1)), 0U) << "SIGPIPE ignored";
+    EXPECT_EQ(ignored & (1ULL << (SIGXFSZ - 1)), 0U) << "SIGXFSZ ignored";
 }
 
 namespace {

@@ -7,7 +7,8 @@
 //
 // With --file-size-limit, the probe limits the size of files it writes and
 // then starts as the program does; pipe.txt then holds the error of a write
-// to a pipe whose reader has gone. With --accept, a connection module file
+// to a pipe whose reader has gone, and started.txt the SigIgn line of a
+// program it started detached. With --accept, a connection module file
 // of SIZE bytes and that SHA-256 digest (hexadecimal) is accepted besides the
 // built ones.
 // folder.txt the module folder (MODULES, or the program's own folder);
@@ -25,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -202,6 +204,15 @@ int main(int argc, char** argv)
             const QByteArray error = failed ? QByteArray::number(errno) : QByteArray("written");
             ::close(ends[1]);
             written = writeFile(results + "/pipe.txt", error) && written;
+        }
+        // A program started detached, as a link or a mail address starts one:
+        // the signals it starts with ignored.
+        const QString started = QFile::decodeName(results + "/started.txt");
+        if (QProcess::startDetached(QStringLiteral("/bin/sh"),
+                { QStringLiteral("-c"), QStringLiteral("grep '^SigIgn:' /proc/self/status > \"$0.part\" && mv \"$0.part\" \"$0\""),
+                    started })) {
+            for (int waited = 0; waited < 10000 && !QFile::exists(started); waited += 10)
+                ::usleep(10000);
         }
         // The font configuration the early work read, which a program keeps.
         app::awaitFontConfiguration();

@@ -1,0 +1,29 @@
+#pragma once
+// Puts a whole file where the user chose, changing that file's contents and
+// nothing else. Built into the printing module; tests call it directly.
+#include <QByteArray>
+#include <sys/types.h>
+
+namespace platform {
+
+// Makes `bytes` the contents of the file `path` leads to, as the system
+// resolves it (its rules for links and pipes in shared folders apply); 0 or
+// the system's error.
+// - A new file is written beside under a hidden name and renamed into place
+//   once whole.
+// - An earlier plain file is replaced the same way only where the new file
+//   carries all the earlier one had (owner, group, mode, access list and
+//   other extended attributes), the earlier file has no other name, and the
+//   folder lets the rename happen. Otherwise it is written in place: the
+//   file-size limit checked and room reserved first, the earlier contents put
+//   back where a write still fails part-way.
+// - A pipe or a device is written in place.
+// A failure leaves an earlier file as it was and no file of its own.
+int putFile(const QByteArray& path, const QByteArray& bytes);
+
+// The positioned write that putFile writes plain files with (pwrite unless a
+// test set another, to fail part-way); returns the previous one.
+using PositionedWrite = ssize_t (*)(int fd, const void* data, size_t size, off_t offset);
+PositionedWrite setPositionedWriteForTesting(PositionedWrite write);
+
+}  // namespace platform
