@@ -211,13 +211,11 @@ private:
     QByteArray m_name;
 };
 
-// Fills the new file `file` with `bytes`, room taken first, and closes it;
-// 0 or the error.
+// Fills the new file `file` with `bytes` and closes it; 0 or the error. A
+// disk that runs full part-way costs nothing but the new file.
 int fill(Descriptor& file, const QByteArray& bytes)
 {
-    int error = reserveRoom(file.get(), bytes.size());
-    if (!error)
-        error = writeAtStart(file.get(), bytes);
+    int error = writeAtStart(file.get(), bytes);
     if (!error)
         error = syncFile(file.get());
     const int closed = file.close();
