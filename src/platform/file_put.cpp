@@ -232,10 +232,17 @@ int moveOntoNew(int folder, const QByteArray& from, const QByteArray& to)
         return errno;
     // A file system without that kind of rename: a second name, then the
     // hidden one taken away.
-    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) == 0) {
+        ::unlinkat(folder, from.constData(), 0);
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
         return errno;
-    ::unlinkat(folder, from.constData(), 0);
-    return 0;
+    // Nor second names: a plain rename, where the name is still free.
+    struct stat existing { };
+    if (::fstatat(folder, to.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    return ::renameat(folder, from.constData(), folder, to.constData()) == 0 ? 0 : errno;
 }
 
 // A file of a new name `name` in `folder`: written beside and renamed into
