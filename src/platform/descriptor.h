@@ -43,13 +43,15 @@ private:
     int m_fd;
 };
 
-// Writes all `size` bytes at `data` to `fd` at its offset; 0 or the error
-// (a write that takes nothing counts as a full disk).
-inline int writeAll(int fd, const char* data, std::size_t size)
+// Writes all `size` bytes at `data` by `write(part, length, offset)`, a write
+// of `length` bytes at `part`, `offset` bytes into the whole, that may take
+// less; 0 or the error (a write that takes nothing counts as a full disk).
+template <typename Write>
+int writeWhole(const char* data, std::size_t size, Write write)
 {
     std::size_t written = 0;
     while (written < size) {
-        const ssize_t part = ::write(fd, data + written, size - written);
+        const ssize_t part = write(data + written, size - written, written);
         if (part < 0 && errno == EINTR)
             continue;
         if (part < 0)
@@ -59,6 +61,14 @@ inline int writeAll(int fd, const char* data, std::size_t size)
         written += std::size_t(part);
     }
     return 0;
+}
+
+// Writes all `size` bytes at `data` to `fd` at its offset; 0 or the error.
+inline int writeAll(int fd, const char* data, std::size_t size)
+{
+    return writeWhole(data, size, [fd](const char* part, std::size_t length, std::size_t) {
+        return ::write(fd, part, length);
+    });
 }
 
 }  // namespace platform

@@ -62,18 +62,9 @@ int reserveRoom(int fd, qint64 size)
 // Writes all of `bytes` at the start of `fd`; 0 or the error.
 int writeAtStart(int fd, const QByteArray& bytes)
 {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t part = g_write(fd, bytes.constData() + written, size_t(bytes.size() - written), off_t(written));
-        if (part < 0 && errno == EINTR)
-            continue;
-        if (part < 0)
-            return errno;
-        if (part == 0)
-            return ENOSPC;
-        written += part;
-    }
-    return 0;
+    return writeWhole(bytes.constData(), size_t(bytes.size()), [fd](const char* part, size_t length, size_t offset) {
+        return g_write(fd, part, length, off_t(offset));
+    });
 }
 
 int syncFile(int fd)
@@ -343,6 +334,18 @@ int putPlain(int target, const struct stat& status, bool created, const QByteArr
     return error;
 }
 
+// Writes `bytes` to the pipe or device `stream`, opened without blocking,
+// now blocking until each part is taken, and closes it; 0 or the error.
+int writeStream(Descriptor& stream, const QByteArray& bytes)
+{
+    const int flags = ::fcntl(stream.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(stream.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return errno;
+    const int error = writeAll(stream.get(), bytes.constData(), size_t(bytes.size()));
+    const int closed = stream.close();
+    return error ? error : closed;
+}
+
 // A pipe, opened by its path again so that the system's rule for pipes in
 // shared folders applies: it holds for opens that may create a file.
 int putPipe(const QByteArray& path, const struct stat& status, const QByteArray& bytes)
@@ -356,12 +359,7 @@ int putPipe(const QByteArray& path, const struct stat& status, const QByteArray&
         return errno;
     if (!sameFile(opened, status))
         return EBUSY;
-    const int flags = ::fcntl(pipe.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(pipe.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return errno;
-    const int error = writeAll(pipe.get(), bytes.constData(), size_t(bytes.size()));
-    const int closed = pipe.close();
-    return error ? error : closed;
+    return writeStream(pipe, bytes);
 }
 
 // A device, a folder or a socket resolved as `target`: the system's reason
@@ -371,12 +369,7 @@ int putDevice(int target, const QByteArray& bytes)
     Descriptor device(reopen(target, O_WRONLY | O_NONBLOCK));
     if (!device.valid())
         return errno;
-    const int flags = ::fcntl(device.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(device.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return errno;
-    const int error = writeAll(device.get(), bytes.constData(), size_t(bytes.size()));
-    const int closed = device.close();
-    return error ? error : closed;
+    return writeStream(device, bytes);
 }
 
 }  // namespace
