@@ -11,8 +11,14 @@ namespace platform {
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd = -1) noexcept : m_fd(fd) {}
-    Descriptor(Descriptor&& other) noexcept : m_fd(other.release()) {}
+    explicit Descriptor(int fd = -1) noexcept
+        : m_fd(fd)
+    {
+    }
+    Descriptor(Descriptor&& other) noexcept
+        : m_fd(other.release())
+    {
+    }
     Descriptor& operator=(Descriptor&& other) noexcept
     {
         reset(other.release());
@@ -46,8 +52,7 @@ private:
 // Writes all `size` bytes at `data` by `write(part, length, offset)`, a write
 // of `length` bytes at `part`, `offset` bytes into the whole, that may take
 // less; 0 or the error (a write that takes nothing counts as a full disk).
-template <typename Write>
-int writeWhole(const char* data, std::size_t size, Write write)
+template <typename Write> int writeWhole(const char* data, std::size_t size, Write write)
 {
     std::size_t written = 0;
     while (written < size) {
@@ -66,9 +71,8 @@ int writeWhole(const char* data, std::size_t size, Write write)
 // Writes all `size` bytes at `data` to `fd` at its offset; 0 or the error.
 inline int writeAll(int fd, const char* data, std::size_t size)
 {
-    return writeWhole(data, size, [fd](const char* part, std::size_t length, std::size_t) {
-        return ::write(fd, part, length);
-    });
+    return writeWhole(
+        data, size, [fd](const char* part, std::size_t length, std::size_t) { return ::write(fd, part, length); });
 }
 
 }  // namespace platform

@@ -62,9 +62,8 @@ int reserveRoom(int fd, qint64 size)
 // Writes all of `bytes` at the start of `fd`; 0 or the error.
 int writeAtStart(int fd, const QByteArray& bytes)
 {
-    return writeWhole(bytes.constData(), size_t(bytes.size()), [fd](const char* part, size_t length, size_t offset) {
-        return g_write(fd, part, length, off_t(offset));
-    });
+    return writeWhole(bytes.constData(), size_t(bytes.size()),
+        [fd](const char* part, size_t length, size_t offset) { return g_write(fd, part, length, off_t(offset)); });
 }
 
 int syncFile(int fd)
@@ -102,7 +101,8 @@ int reopen(int fd, int flags)
 bool placeOf(int fd, const struct stat& status, Descriptor& folder, QByteArray& name)
 {
     QByteArray path(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path.data(), size_t(path.size()));
+    const ssize_t length
+        = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path.data(), size_t(path.size()));
     if (length <= 0 || length == path.size() || path[0] != '/')
         return false;
     path.truncate(length);
@@ -120,8 +120,8 @@ int createIn(int folder, mode_t mode, QByteArray& name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = ".vmr_print-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-        const int fd = ::openat(folder, name.constData(),
-            O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+        const int fd
+            = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -187,7 +187,11 @@ bool carryOver(int from, const struct stat& status, int to)
 // Removes the hidden file `name` of `folder` when it goes, unless kept.
 class Leftover {
 public:
-    Leftover(int folder, const QByteArray& name) : m_folder(folder), m_name(name) {}
+    Leftover(int folder, const QByteArray& name)
+        : m_folder(folder)
+        , m_name(name)
+    {
+    }
     Leftover(const Leftover&) = delete;
     Leftover& operator=(const Leftover&) = delete;
     ~Leftover()
@@ -258,8 +262,8 @@ int putNew(int folder, const QByteArray& name, const QByteArray& bytes)
 // Replaces the earlier file open as `earlier`, named `name` in `folder`, by a
 // whole new file made beside it; kWriteInPlace where the new file cannot
 // carry all the earlier one had, gets no room, or may not take its name.
-int replaceFromBeside(int folder, const QByteArray& name, int earlier, const struct stat& status,
-    const QByteArray& bytes)
+int replaceFromBeside(
+    int folder, const QByteArray& name, int earlier, const struct stat& status, const QByteArray& bytes)
 {
     QByteArray hidden;
     // Owner-only until it carries the earlier file's owner, group and access
@@ -409,7 +413,9 @@ int putFile(const QByteArray& path, const QByteArray& bytes)
     const QByteArray name = path.mid(slash + 1);
     if (name.isEmpty())
         return EISDIR;
-    const Descriptor folder(::open(slash < 0 ? "." : slash == 0 ? "/" : path.left(slash).constData(),
+    const Descriptor folder(::open(slash < 0 ? "."
+            : slash == 0                     ? "/"
+                                             : path.left(slash).constData(),
         O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         return errno;
