@@ -403,14 +403,31 @@ private:
     const int m_minimum;
 };
 
-// Keeps a box fitted to the screen it lies on, and placed there as QDialog
-// places a dialog once the box has its final size. The box opens on the
-// screen its text was fitted for. Until the window system shows it, Qt may
-// name other screens for its window (the window manager frames it at 0,0
-// first); so once it is shown, and whenever it then comes to lie on another
-// screen, its text is fitted for the screen it is on and QMessageBox sizes it
-// again. A box whose size changed as it was shown is placed again; one moved
-// later, only if it no longer fits its screen.
+// The screen a window lies on. Qt may still name the one it lay on before
+// its latest move (it learns of the two apart), or already the one the
+// window system framed it on for a moment.
+QScreen* screenOf(const QWindow& window)
+{
+    QScreen* named = window.screen();
+    if (!named)
+        return nullptr;
+    const QPoint centre = window.geometry().center();
+    for (QScreen* screen : named->virtualSiblings()) {
+        if (screen->geometry().contains(centre))
+            return screen;
+    }
+    return named;
+}
+
+// Keeps a box fitted to the screen it lies on. The box opens on the screen
+// its text was fitted for, and is placed there as QDialog places a dialog
+// once QMessageBox has sized it. Until the window system has placed it (it
+// is activated), Qt may hold a place it had for a moment (the window manager
+// framing it at 0,0): QMessageBox sizing itself again then would move it
+// there, since Qt sends the place with the size, so its layout requests wait
+// until then. From then on, whenever it comes to lie on another screen, its
+// text is fitted for that screen and QMessageBox sizes it again; it is not
+// moved.
 class OpensOnScreen : public QObject {
 public:
     OpensOnScreen(QMessageBox& box, QScreen& screen, std::unique_ptr<BoxText> text)
@@ -423,15 +440,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::Expose && !m_exposed && m_window->isExposed()) {
-            m_exposed = true;
-            const QSize placed = m_box.size();
-            fitToItsScreen();
-            if (m_box.size() != placed || !fitsItsScreen())
-                place();
+        if (watched != &m_box)
+            return false;
+        if (event->type() == QEvent::LayoutRequest && m_window && !m_settled)
+            return true;  // sent again once settled
+        if (event->type() == QEvent::WindowActivate && m_window && !m_settled) {
+            m_settled = true;
+            QMetaObject::invokeMethod(this, &OpensOnScreen::moved, Qt::QueuedConnection);
             return false;
         }
-        if (watched != &m_box || event->type() != QEvent::Show || event->spontaneous())
+        if (event->type() != QEvent::Show || event->spontaneous())
             return false;
         // QMessageBox sizes itself for the screen its window is on as it is
         // shown: the one its text was fitted for.
@@ -439,7 +457,6 @@ protected:
             if (m_screen && window->screen() != m_screen)
                 window->setScreen(m_screen);
             m_window = window;
-            m_window->installEventFilter(this);
             // Once the move is done: Qt tells of the new screen midway.
             connect(m_window, &QWindow::screenChanged, this, &OpensOnScreen::moved, Qt::QueuedConnection);
         }
@@ -449,27 +466,21 @@ protected:
         m_box.removeEventFilter(this);
         QCoreApplication::sendEvent(&m_box, event);
         m_box.installEventFilter(this);
-        place();
+        if (m_screen)
+            m_box.move(dialogPlace(m_box, *m_screen));
         return true;
     }
 
 private:
     void moved()
     {
-        if (!m_exposed || !m_box.isVisible())
+        QScreen* screen = m_window ? screenOf(*m_window) : nullptr;
+        if (!screen || !m_box.isVisible() || !m_settled)
             return;
-        fitToItsScreen();
-        if (!fitsItsScreen())
-            place();
-    }
-
-    // The text fitted for the screen the box's window is on, and the box
-    // sized by QMessageBox for it, which it does on a layout request.
-    void fitToItsScreen()
-    {
-        QScreen* screen = m_window ? m_window->screen() : nullptr;
-        if (!screen)
-            return;
+        // QMessageBox sizes itself for the screen Qt names, on a layout
+        // request.
+        if (m_window->screen() != screen)
+            m_window->setScreen(screen);
         if (screen != m_screen && m_text)
             m_text->fit(*screen);
         m_screen = screen;
@@ -477,23 +488,11 @@ private:
         QCoreApplication::sendEvent(&m_box, &request);
     }
 
-    bool fitsItsScreen() const
-    {
-        return m_screen
-            && m_screen->availableGeometry().contains(QRect(m_box.pos(), m_box.size() + frameSize(m_box)));
-    }
-
-    void place()
-    {
-        if (m_screen)
-            m_box.move(dialogPlace(m_box, *m_screen));
-    }
-
     QMessageBox& m_box;
     QPointer<QScreen> m_screen;  // the screen the text is fitted for
     const std::unique_ptr<BoxText> m_text;
     QPointer<QWindow> m_window;
-    bool m_exposed = false;
+    bool m_settled = false;  // the window system has placed the box
 };
 
 }  // namespace

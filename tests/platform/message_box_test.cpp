@@ -522,16 +522,16 @@ TEST(MessageBoxText, ABoxFitsTheScreenItEndsOnWhateverTheOrderOfEvents)
     const QString text =
         QStringLiteral("Нет файла /") + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(160).left(4000);
     // The box opens on the active window's screen.
-    enum Moved { NotMoved, AsShown, OnceExposed };
+    enum Moved { NotMoved, AsShown, OnceActive };
     const struct {
         const char* what;
         QScreen* windowScreen;
         bool madeOnThePrimaryScreen;
-        Moved moved;  // to the small screen
+        Moved moved;  // to the small screen's corner
     } cases[] = {
         { "its window made on the primary screen", small, true, NotMoved },
         { "moved to the small screen as it is shown", large, false, AsShown },
-        { "moved to the small screen once on the screen", large, false, OnceExposed },
+        { "moved to the small screen once active", large, false, OnceActive },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -548,12 +548,11 @@ TEST(MessageBoxText, ABoxFitsTheScreenItEndsOnWhateverTheOrderOfEvents)
                 qApp->installEventFilter(&made);
             const ShownBox box =
                 showErrorBox(text, {}, overTheWindow ? &window : nullptr, [&](QMessageBox& shown) {
-                if (c.moved == OnceExposed) {
-                    EXPECT_TRUE(QTest::qWaitForWindowExposed(&shown));
+                if (c.moved == OnceActive) {
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
                 }
                 if (c.moved != NotMoved) {
-                    shown.move(second.topLeft() + QPoint(40, 40));
-                    EXPECT_TRUE(QTest::qWaitForWindowExposed(&shown));
+                    shown.move(second.topLeft());
                     // Until it fits the small screen, the window system done
                     // with its moves and sizes: it has the box where Qt put
                     // it, at the size QMessageBox gave it.
