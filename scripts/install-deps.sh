@@ -13,6 +13,7 @@ packages=(
   libx11-dev  # the tray watch reads Xlib's default screen of Qt's display
   # the desktop suite: X server, window manager, tray, clicks
   xvfb openbox trayer xdotool
+  x11-xserver-utils  # xrandr: the desktop suite splits a screen into two monitors
   dbus-daemon  # a session bus of its own, where the desktop suite counts bus connections
 )
 missing=()

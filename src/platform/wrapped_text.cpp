@@ -17,6 +17,7 @@
 #include <QTextBoundaryFinder>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -27,6 +28,7 @@ namespace {
 constexpr QChar kBreak(0x200B);
 
 const QString kOriginalOnCopy = QStringLiteral("vmr_original_on_copy");
+const QString kScrollArea = QStringLiteral("vmr_msgbox_scroll");
 
 // Builds a WrappedText from pieces of its original.
 class Builder {
@@ -193,51 +195,6 @@ QScreen* screenFor(const QWidget& box)
     return box.screen();
 }
 
-// Keeps a box on its screen as it is shown. QDialog centres a box without a
-// parent on the mouse's screen, whichever screen the box was sized for; a
-// box it puts there is centred on its own screen instead, room left for a
-// window's frame.
-class OpensOnScreen : public QObject {
-public:
-    OpensOnScreen(QWidget& box, QScreen& screen) : QObject(&box), m_box(box), m_screen(&screen) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != &m_box || event->type() != QEvent::Show || event->spontaneous())
-            return false;
-        // The box sizes and places itself first (QMessageBox sizes itself as
-        // it is shown), then is moved where it belongs.
-        m_box.removeEventFilter(this);
-        QCoreApplication::sendEvent(&m_box, event);
-        m_box.installEventFilter(this);
-        if (m_screen)
-            place(*m_screen);
-        return true;
-    }
-
-private:
-    void place(QScreen& screen)
-    {
-        const QRect available = screen.availableGeometry();
-        if (available.contains(m_box.frameGeometry()))
-            return;
-        // Where the framed box starts along one side of the screen: centred,
-        // its start on the screen before its end.
-        const auto centred = [](int start, int length, int framed) {
-            return std::max(start + (length - framed) / 2, start);
-        };
-        const QSize framed = m_box.size() + frameSize(m_box);
-        if (QWindow* window = m_box.windowHandle())
-            window->setScreen(&screen);
-        m_box.move(centred(available.x(), available.width(), framed.width()),
-                   centred(available.y(), available.height(), framed.height()));
-    }
-
-    QWidget& m_box;
-    const QPointer<QScreen> m_screen;
-};
-
 // The height of a box whose grid lays out `width` pixels wide, as
 // QMessageBox works it out.
 int boxHeight(QGridLayout& grid, int width)
@@ -323,13 +280,14 @@ std::pair<QLabel*, int> scrollText(QGridLayout& grid, QLabel& label, int width, 
     text->setIndent(label.indent());
     text->setFont(label.font());
     auto* area = new TextScrollArea;
-    area->setObjectName(QStringLiteral("vmr_msgbox_scroll"));
+    area->setObjectName(kScrollArea);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setWidget(text);
     grid.addWidget(area, row, column, rows, columns);
+    area->show();
     // What the box takes above and below the area, measured with the area
     // as tall as the box (taller than the icon beside it).
     area->setFixedSize(width, std::max(height, 1));
@@ -342,6 +300,200 @@ std::pair<QLabel*, int> scrollText(QGridLayout& grid, QLabel& label, int width, 
     area->ensurePolished();
     return { text, width - area->verticalScrollBar()->sizeHint().width() };
 }
+
+// Where `box` lies framed as QDialog places a dialog: centred over its
+// parent's window where it has one on `screen`, else centred on `screen`;
+// then moved inside the screen, its start before its end.
+QPoint dialogPlace(const QWidget& box, const QScreen& screen)
+{
+    const QRect available = screen.availableGeometry();
+    QRect framed(QPoint(), box.size() + frameSize(box));
+    const QWidget* parent = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    if (parent && parent->isVisible() && parent->screen() == &screen)
+        framed.moveCenter(parent->frameGeometry().center());
+    else
+        framed.moveCenter(available.center());
+    const auto inside = [](int start, int length, int from, int to) {
+        return std::max(std::min(start, to - length), from);
+    };
+    return { inside(framed.x(), framed.width(), available.x(), available.x() + available.width()),
+             inside(framed.y(), framed.height(), available.y(), available.y() + available.height()) };
+}
+
+// The text of a plain-text message box, fitted to a screen: wrapped for the
+// label the box can have there, or scrolling in what the screen leaves.
+class BoxText {
+public:
+    BoxText(QMessageBox& box, QLabel& label, QGridLayout& grid)
+        : m_box(box), m_label(label), m_grid(grid), m_text(box.text()), m_minimum(label.minimumWidth())
+    {
+    }
+
+    void fit(const QScreen& screen)
+    {
+        restore();
+        m_box.ensurePolished();
+        const QRect available = screen.availableGeometry();
+        const QSize frame = frameSize(m_box);
+        // QMessageBox is at least half the screen wide (up to 500 px) once
+        // its text wraps, and never wider than its hard limit.
+        const int softLimit = std::min(available.width() / 2, 500);
+        const int hardLimit =
+            available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
+        const int widest = std::min(available.width() - frame.width(), hardLimit);
+        const int tallest = available.height() - frame.height();
+        // What the box takes beside its label (margins, icon, spacing),
+        // measured with the label as wide as the screen, wider than any row
+        // of buttons, and without its text, which a long text would lay out
+        // in vain.
+        m_label.clear();
+        m_label.setMinimumWidth(available.width());
+        m_grid.invalidate();
+        const int beside = m_grid.totalMinimumSize().width() - available.width();
+        m_label.setMinimumWidth(m_minimum);
+        m_grid.invalidate();
+        const QMargins margins = m_label.contentsMargins();
+        const int besideText =
+            margins.left() + margins.right() + 2 * m_label.margin() + std::max(m_label.indent(), 0);
+        const int lineWidth = widest - beside - besideText;
+        if (!surelyTallerThan(m_text, m_label.fontMetrics(), lineWidth, tallest)) {
+            showWrapped(m_label, m_text, lineWidth);
+            m_label.setWordWrap(true);
+            // A text that would make the box taller than the screen takes the
+            // widest label instead of the one QMessageBox picks.
+            m_grid.invalidate();
+            const int picked = std::clamp(m_grid.totalMinimumSize().width(), softLimit, widest);
+            if (boxHeight(m_grid, picked) <= tallest)
+                return;
+            m_label.setMinimumWidth(widest - beside);
+            if (boxHeight(m_grid, widest) <= tallest)
+                return;
+            m_label.setMinimumWidth(m_minimum);
+        }
+        // Too tall even so: the text scrolls in what is left of the screen.
+        const auto [scrolled, scrolledWidth] = scrollText(m_grid, m_label, widest - beside, widest, tallest);
+        showWrapped(*scrolled, m_text, scrolledWidth - besideText);
+        // QMessageBox's label, out of sight, keeps the text the box reports.
+        delete m_label.findChild<QObject*>(kOriginalOnCopy, Qt::FindDirectChildrenOnly);
+        m_label.setText(m_text);
+    }
+
+private:
+    // QMessageBox's label as it was before any fitting, in its place.
+    void restore()
+    {
+        if (auto* area = m_box.findChild<QScrollArea*>(kScrollArea, Qt::FindDirectChildrenOnly)) {
+            int row = 0, column = 0, rows = 1, columns = 1;
+            m_grid.getItemPosition(m_grid.indexOf(area), &row, &column, &rows, &columns);
+            m_grid.removeWidget(area);
+            delete area;
+            m_grid.addWidget(&m_label, row, column, rows, columns);
+            m_label.show();
+        }
+        delete m_label.findChild<QObject*>(kOriginalOnCopy, Qt::FindDirectChildrenOnly);
+        m_label.setMinimumWidth(m_minimum);
+        m_label.setWordWrap(false);
+        m_label.setText(m_text);
+    }
+
+    QMessageBox& m_box;
+    QLabel& m_label;
+    QGridLayout& m_grid;
+    const QString m_text;
+    const int m_minimum;
+};
+
+// The screen a window lies on. Qt may still name the one it lay on before
+// its latest move (it learns of the two apart), or already the one the
+// window system framed it on for a moment.
+QScreen* screenOf(const QWindow& window)
+{
+    QScreen* named = window.screen();
+    if (!named)
+        return nullptr;
+    const QPoint centre = window.geometry().center();
+    for (QScreen* screen : named->virtualSiblings()) {
+        if (screen->geometry().contains(centre))
+            return screen;
+    }
+    return named;
+}
+
+// Keeps a box fitted to the screen it lies on. The box opens on the screen
+// its text was fitted for, and is placed there as QDialog places a dialog
+// once QMessageBox has sized it. Until the window system has placed it (it
+// is activated), Qt may hold a place it had for a moment (the window manager
+// framing it at 0,0): QMessageBox sizing itself again then would move it
+// there, since Qt sends the place with the size, so its layout requests wait
+// until then. From then on, whenever it comes to lie on another screen, its
+// text is fitted for that screen and QMessageBox sizes it again; it is not
+// moved.
+class OpensOnScreen : public QObject {
+public:
+    OpensOnScreen(QMessageBox& box, QScreen& screen, std::unique_ptr<BoxText> text)
+        : QObject(&box), m_box(box), m_screen(&screen), m_text(std::move(text))
+    {
+        if (m_text)
+            m_text->fit(screen);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_box)
+            return false;
+        if (event->type() == QEvent::LayoutRequest && m_window && !m_settled)
+            return true;  // sent again once settled
+        if (event->type() == QEvent::WindowActivate && m_window && !m_settled) {
+            m_settled = true;
+            QMetaObject::invokeMethod(this, &OpensOnScreen::moved, Qt::QueuedConnection);
+            return false;
+        }
+        if (event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        // QMessageBox sizes itself for the screen its window is on as it is
+        // shown: the one its text was fitted for.
+        if (QWindow* window = m_box.windowHandle(); window && window != m_window) {
+            if (m_screen && window->screen() != m_screen)
+                window->setScreen(m_screen);
+            m_window = window;
+            // Once the move is done: Qt tells of the new screen midway.
+            connect(m_window, &QWindow::screenChanged, this, &OpensOnScreen::moved, Qt::QueuedConnection);
+        }
+        // The box sizes itself first, then is placed. The event goes to the
+        // box again without this filter, so a filter installed after this
+        // one sees the first Show event twice.
+        m_box.removeEventFilter(this);
+        QCoreApplication::sendEvent(&m_box, event);
+        m_box.installEventFilter(this);
+        if (m_screen)
+            m_box.move(dialogPlace(m_box, *m_screen));
+        return true;
+    }
+
+private:
+    void moved()
+    {
+        QScreen* screen = m_window ? screenOf(*m_window) : nullptr;
+        if (!screen || !m_box.isVisible() || !m_settled)
+            return;
+        // QMessageBox sizes itself for the screen Qt names, on a layout
+        // request.
+        if (m_window->screen() != screen)
+            m_window->setScreen(screen);
+        if (screen != m_screen && m_text)
+            m_text->fit(*screen);
+        m_screen = screen;
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(&m_box, &request);
+    }
+
+    QMessageBox& m_box;
+    QPointer<QScreen> m_screen;  // the screen the text is fitted for
+    const std::unique_ptr<BoxText> m_text;
+    QPointer<QWindow> m_window;
+    bool m_settled = false;  // the window system has placed the box
+};
 
 }  // namespace
 
@@ -393,62 +545,22 @@ void wrapMessageBoxText(QMessageBox& box)
     QScreen* screen = screenFor(box);
     if (!screen)
         return;
-    if (!box.isVisible() && box.screen() != screen) {
-        // A box takes the screen it lies on when it is made, and QMessageBox
-        // sizes itself for that screen.
+    if (!box.isVisible()) {
+        // Qt makes the box's window on the screen its place lies on (a box
+        // never placed: the screen of the point 0,0), and QMessageBox sizes
+        // itself for that screen. Placed by hand, the box is not placed
+        // again by QDialog: it is placed once sized.
         box.setScreen(screen);
-        box.move(screen->availableGeometry().topLeft());
-        box.setAttribute(Qt::WA_Moved, false);
+        QRect place(QPoint(), box.size());
+        place.moveCenter(screen->availableGeometry().center());
+        box.move(place.topLeft());
     }
-    box.installEventFilter(new OpensOnScreen(box, *screen));
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!label || !grid || grid->indexOf(label) < 0)
-        return;
-    box.ensurePolished();
-    const QRect available = screen->availableGeometry();
-    const QSize frame = frameSize(box);
-    // QMessageBox is at least half the screen wide (up to 500 px) once its
-    // text wraps, and never wider than its hard limit.
-    const int softLimit = std::min(available.width() / 2, 500);
-    const int hardLimit =
-        available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
-    const int widest = std::min(available.width() - frame.width(), hardLimit);
-    const int tallest = available.height() - frame.height();
-    // What the box takes beside its label (margins, icon, spacing), measured
-    // with the label as wide as the screen, wider than any row of buttons,
-    // and without its text, which a long text would lay out in vain.
-    const QString text = box.text();
-    const int minimum = label->minimumWidth();
-    label->clear();
-    label->setMinimumWidth(available.width());
-    grid->invalidate();
-    const int beside = grid->totalMinimumSize().width() - available.width();
-    label->setMinimumWidth(minimum);
-    grid->invalidate();
-    const QMargins margins = label->contentsMargins();
-    const int besideText = margins.left() + margins.right() + 2 * label->margin() + std::max(label->indent(), 0);
-    const int lineWidth = widest - beside - besideText;
-    if (!surelyTallerThan(text, label->fontMetrics(), lineWidth, tallest)) {
-        showWrapped(*label, text, lineWidth);
-        label->setWordWrap(true);
-        // A text that would make the box taller than the screen takes the
-        // widest label instead of the one QMessageBox picks.
-        grid->invalidate();
-        const int picked = std::clamp(grid->totalMinimumSize().width(), softLimit, widest);
-        if (boxHeight(*grid, picked) <= tallest)
-            return;
-        label->setMinimumWidth(widest - beside);
-        if (boxHeight(*grid, widest) <= tallest)
-            return;
-        label->setMinimumWidth(minimum);
-    }
-    // Too tall even so: the text scrolls in what is left of the screen.
-    const auto [scrolled, scrolledWidth] = scrollText(*grid, *label, widest - beside, widest, tallest);
-    showWrapped(*scrolled, text, scrolledWidth - besideText);
-    // QMessageBox's label, out of sight, keeps the text the box reports.
-    delete label->findChild<QObject*>(kOriginalOnCopy, Qt::FindDirectChildrenOnly);
-    label->setText(text);
+    std::unique_ptr<BoxText> text;
+    if (label && grid && grid->indexOf(label) >= 0)
+        text = std::make_unique<BoxText>(box, *label, *grid);
+    box.installEventFilter(new OpensOnScreen(box, *screen, std::move(text)));
 }
 
 }  // namespace platform

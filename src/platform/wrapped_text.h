@@ -37,10 +37,12 @@ void showWrapped(QLabel& label, const QString& text, int width);
 // The text of the plain-text message box `box`, not yet shown, wrapped so
 // that the box, framed, and every line of its text fit the screen it opens
 // on: that of the window it is shown over (its parent's, else the active
-// window's), else the mouse's; the box is shown on that screen. A text too
-// tall for the box QMessageBox picks takes the screen's width; one too tall
-// even so scrolls, in a scroll area in the label's place, by the wheel and,
-// once it has the focus, by the keys.
+// window's), else the mouse's; the box is shown on that screen, placed as a
+// dialog is once sized (centred over its parent's window, else on the
+// screen), and fitted again to any screen it then comes to lie on. A text
+// too tall for the box QMessageBox picks takes the screen's width; one too
+// tall even so scrolls, in a scroll area in the label's place, by the wheel
+// and, once it has the focus, by the keys.
 void wrapMessageBoxText(QMessageBox& box);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -35,13 +36,16 @@ namespace desktop {
 
 namespace {
 
-const char* const kPrograms[] = {"Xvfb", "openbox", "trayer", "xdotool"};
+const char* const kPrograms[] = {"Xvfb", "openbox", "trayer", "xdotool", "xrandr"};
 
 // The tray selection of screen 0, where the suite's tray runs.
 const char kTraySelection[] = "_NET_SYSTEM_TRAY_S0";
 
 const int kScreenWidth = 1280;
 const int kScreenHeight = 1024;
+// Monitors that split the first screen, for a row that needs them: their
+// geometries ("800x600+0+0,1920x1080+800+0"); the screen then just holds them.
+const char kMonitors[] = "VMR_DESKTOP_MONITORS";
 // The second screen, for the program shown there; room for its main window.
 const int kSecondScreenWidth = 1024;
 const int kSecondScreenHeight = 768;
@@ -494,8 +498,18 @@ QString Session::start()
         return QStringLiteral("not found in PATH: %1 (scripts/install-deps.sh installs them)")
             .arg(missing.join(QStringLiteral(", ")));
 
+    const QList<QRect> split = monitors();
+    QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    if (!split.isEmpty()) {
+        screen = QRect();
+        for (const QRect& monitor : split)
+            screen |= monitor;
+        screen.setTopLeft(QPoint(0, 0));
+    }
+    // The tray stands at the top right of the first monitor.
+    m_trayRight = split.isEmpty() ? screen.width() : split.first().x() + split.first().width();
     if (!m_server.start({QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight), QStringLiteral("-screen"),
+                         QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-screen"),
                          QStringLiteral("1"),
                          QStringLiteral("%1x%2x24").arg(kSecondScreenWidth).arg(kSecondScreenHeight)}))
         return QStringLiteral("Xvfb did not start");
@@ -503,6 +517,8 @@ QString Session::start()
     qputenv("DISPLAY", display);
     if (!m_x.connect(display))
         return QStringLiteral("cannot connect to Xvfb on %1").arg(QString::fromLatin1(display));
+    if (!split.isEmpty() && !splitScreen(split))
+        return QStringLiteral("xrandr did not split the screen into monitors");
 
     // The window manager's own settings, not the user's.
     m_configHome = QDir::tempPath() + QStringLiteral("/vmr-desktop-XXXXXX");
@@ -586,7 +602,74 @@ bool Session::startTray()
         20000);
 }
 
-QRect Session::trayPanel() { return QRect(kScreenWidth - kTrayWidth, 0, kTrayWidth, kTrayHeight); }
+QRect Session::trayPanel() const { return QRect(m_trayRight - kTrayWidth, 0, kTrayWidth, kTrayHeight); }
+
+QList<QRect> Session::monitors()
+{
+    QList<QRect> monitors;
+    static const QRegularExpression geometry(QStringLiteral("^(\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)$"));
+    for (const QString& monitor : qEnvironmentVariable(kMonitors).split(u',', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = geometry.match(monitor);
+        if (match.hasMatch())
+            monitors << QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+                              match.captured(2).toInt());
+    }
+    return monitors;
+}
+
+void Session::setMonitors(const QList<QRect>& monitors)
+{
+    QStringList geometries;
+    for (const QRect& monitor : monitors)
+        geometries << QStringLiteral("%1x%2+%3+%4").arg(monitor.width()).arg(monitor.height()).arg(monitor.x()).arg(
+            monitor.y());
+    if (geometries.isEmpty())
+        qunsetenv(kMonitors);
+    else
+        qputenv(kMonitors, geometries.join(u',').toLatin1());
+}
+
+bool Session::splitScreen(const QList<QRect>& monitors)
+{
+    const auto xrandr = [this](const QStringList& arguments, QByteArray* output = nullptr) {
+        ChildProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display()));
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral("xrandr"), arguments);
+        // Before Qt's application starts: no event loop to wait in.
+        const bool done =
+            run.waitForFinished(5000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+        if (output)
+            *output = run.readAllStandardOutput();
+        return done;
+    };
+    // The screen's output: the first monitor takes it, so that the server's
+    // own monitor of the whole screen goes.
+    QByteArray query;
+    if (!xrandr({QStringLiteral("--query")}, &query))
+        return false;
+    const QRegularExpressionMatch output =
+        QRegularExpression(QStringLiteral("^(\\S+) connected"), QRegularExpression::MultilineOption)
+            .match(QString::fromLatin1(query));
+    if (!output.hasMatch())
+        return false;
+    for (int i = 0; i < monitors.size(); ++i) {
+        // At 96 dots per inch.
+        const QRect& m = monitors[i];
+        const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                     .arg(m.width())
+                                     .arg(m.width() * 254 / 960)
+                                     .arg(m.height())
+                                     .arg(m.height() * 254 / 960)
+                                     .arg(m.x())
+                                     .arg(m.y());
+        if (!xrandr({QStringLiteral("--setmonitor"), QStringLiteral("VMR-%1").arg(i), geometry,
+                     i == 0 ? output.captured(1) : QStringLiteral("none")}))
+            return false;
+    }
+    return true;
+}
 
 bool Session::focusNewWindows(bool on)
 {

@@ -234,15 +234,23 @@ public:
     // the display, has handled the tray's end too.
     bool stopTray(bool ownerless = true);
     // The tray's panel on the screen, where its icons show once placed.
-    static QRect trayPanel();
+    QRect trayPanel() const;
+    // The monitors that split the first screen of the desktops the suite
+    // starts (none: the screen is one monitor), as its child runs inherit
+    // them.
+    static QList<QRect> monitors();
+    static void setMonitors(const QList<QRect>& monitors);
     // The window manager focusing windows as they are shown (openbox's
     // packaged settings) or not (its setting focusNew off): true once it has
     // read its settings again.
     bool focusNewWindows(bool on);
 
 private:
+    bool splitScreen(const QList<QRect>& monitors);
+
     X11 m_x;
     Server m_server;
+    int m_trayRight = 0;  // where the tray's panel ends
     Process m_windowManager;
     Process m_tray;
     XWindow m_trayWindow = 0;  // the tray's selection window

@@ -13,7 +13,6 @@
 #include <optional>
 
 using desktop::session;
-using desktop::Session;
 using desktop::waitFor;
 using desktop::X11;
 using desktop::XWindow;
@@ -143,7 +142,7 @@ protected:
                 !x().viewable(icon.window) || !icon.place || icon.place == x().root())
                 return std::nullopt;
             icon.at = x().screenGeometry(icon.window);
-            return Session::trayPanel().contains(icon.at) ? std::optional(icon) : std::nullopt;
+            return session().trayPanel().contains(icon.at) ? std::optional(icon) : std::nullopt;
         };
         ASSERT_TRUE(desktop::waitForSteady([&] {
             const std::optional<TrayIcon> now = shown();

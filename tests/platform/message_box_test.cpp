@@ -129,17 +129,24 @@ struct ShownBox {
     QStringList copied;  // for each selection asked
 };
 
-// Shows `text` in an error box of the real services, and once it is shown
-// reads it, copies each of `selections` (from, length in the label's text)
-// with Ctrl+C and closes it.
-ShownBox showErrorBox(const QString& text, const QList<QPair<int, int>>& selections = {})
+// Shows `text` in an error box of the real services, over `parent` if
+// given, and once it is shown runs `meanwhile` on it, reads it, copies each of
+// `selections` (from, length in the label's text) with Ctrl+C and closes it.
+ShownBox showErrorBox(const QString& text, const QList<QPair<int, int>>& selections = {}, QWidget* parent = nullptr,
+                      const std::function<void(QMessageBox&)>& meanwhile = {})
 {
     ShownBox shown;
     QElapsedTimer clock;
     clock.start();
-    shown.shown = whenShown([&] { platform::RealServices().errorBox(QStringLiteral("Vmr_tk5"), text); },
-                            [&](QMessageBox& box) {
+    platform::MessageBoxRequest request;
+    request.caption = QStringLiteral("Vmr_tk5");
+    request.text = text;
+    request.icon = platform::MessageIcon::Stop;
+    request.parent = parent;
+    shown.shown = whenShown([&] { platform::RealServices().messageBox(request); }, [&](QMessageBox& box) {
         shown.milliseconds = clock.elapsed();
+        if (meanwhile)
+            meanwhile(box);
         shown.frame = box.frameGeometry();
         shown.size = box.size();
         shown.screen = box.screen()->availableGeometry();
@@ -398,6 +405,170 @@ TEST(MessageBoxText, ABoxFitsTheScreenItOpensOn)
             ASSERT_NO_FATAL_FAILURE(expectTheTextInsideTheBox(box, text));
             const QRect screen = small->availableGeometry();
             EXPECT_EQ(box.screen, screen) << "on the screen at " << box.screen.x() << "," << box.screen.y();
+        }
+    }
+}
+
+// Along one side of the screen, `start` and `length` of the framed box: centred
+// on `centre` (within a pixel), or against the edge of the screen's `from` to
+// `to` that a centred box would cross.
+void expectCentredOrAgainstAnEdge(int start, int length, double centre, int from, int to)
+{
+    const double centred = centre - length / 2.0;
+    if (centred < from) {
+        EXPECT_EQ(start, from);
+    } else if (centred + length > to) {
+        EXPECT_EQ(start + length, to);
+    } else {
+        EXPECT_NEAR(start, centred, 1.0);
+    }
+}
+
+// Once sized, a box is placed as QDialog places a dialog, room left for a
+// window frame: centred over its parent's window, else centred on its
+// screen, then moved inside the screen; also where the mouse is on another
+// screen.
+TEST(MessageBoxText, ABoxIsPlacedAsADialogIsOnceSized)
+{
+    const QRect primary(0, 0, 1920, 1080);
+    const QRect second(1920, 0, 800, 600);
+    if (!onScreens({ primary, second }))
+        return;
+    QScreen* small = QGuiApplication::screenAt(second.center());
+    ASSERT_NE(small, nullptr);
+    QWidget window;
+    window.setScreen(small);
+    window.setGeometry(QRect(second.topLeft() + QPoint(100, 100), QSize(300, 200)));
+    const struct {
+        const char* what;
+        bool windowActive;
+        bool overTheWindow;  // the window is the box's parent
+        QPoint mouse;
+        QString text;
+    } cases[] = {
+        { "no parent, the window active on the small screen, the mouse on the primary one", true, false,
+          primary.center(), QStringLiteral("Нет данных для расчета.") },
+        { "no parent, no active window, the mouse on the small screen", false, false, second.center(),
+          shortLines(25) },
+        { "a text that scrolls, no parent", true, false, primary.center(), shortLines(400) },
+        { "over its window, which it fits over", true, true, primary.center(),
+          QStringLiteral("Нет данных для расчета.") },
+        { "over its window, too tall to be centred on it", true, true, primary.center(), shortLines(25) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.setVisible(c.windowActive);
+        if (c.windowActive) {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 60000));
+        }
+        QCursor::setPos(c.mouse);
+        const ShownBox box = showErrorBox(c.text, {}, c.overTheWindow ? &window : nullptr);
+        ASSERT_TRUE(box.shown);
+        ASSERT_EQ(box.screen, small->availableGeometry());
+        const QRect framed(box.frame.topLeft(), box.size + kFrame);
+        const QRect over = c.overTheWindow ? window.frameGeometry() : box.screen;
+        SCOPED_TRACE(testing::Message() << "framed " << framed.x() << "," << framed.y() << " " << framed.width() << "x"
+                                        << framed.height());
+        expectCentredOrAgainstAnEdge(framed.x(), framed.width(), over.x() + over.width() / 2.0, box.screen.left(),
+                                     box.screen.left() + box.screen.width());
+        expectCentredOrAgainstAnEdge(framed.y(), framed.height(), over.y() + over.height() / 2.0, box.screen.top(),
+                                     box.screen.top() + box.screen.height());
+    }
+}
+
+// Qt may put a box's window on another screen than the one it opens on as
+// it is made (the screen of the point 0,0, or the mouse's), and the window
+// system may move it to another screen once shown: the box fits, with its
+// text, the screen it ends on, over its window or not.
+TEST(MessageBoxText, ABoxFitsTheScreenItEndsOnWhateverTheOrderOfEvents)
+{
+    const QRect primary(0, 0, 1920, 1080);
+    const QRect second(1920, 0, 800, 600);
+    if (!onScreens({ primary, second }))
+        return;
+    QScreen* large = QGuiApplication::screenAt(primary.center());
+    QScreen* small = QGuiApplication::screenAt(second.center());
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(small, nullptr);
+    // Puts the window of the next box shown on the primary screen as the box
+    // is shown, before anything else sees it (once: the box's own filter
+    // sends its first Show event again).
+    class MadeOnThePrimaryScreen : public QObject {
+    public:
+        explicit MadeOnThePrimaryScreen(QScreen& screen) : m_screen(screen) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* box = qobject_cast<QMessageBox*>(watched);
+            if (box && event->type() == QEvent::Show && !event->spontaneous() && !moved && box->windowHandle()) {
+                box->windowHandle()->setScreen(&m_screen);
+                ++moved;
+            }
+            return false;
+        }
+
+    public:
+        int moved = 0;
+
+    private:
+        QScreen& m_screen;
+    };
+    QWidget window;
+    QCursor::setPos(primary.center());
+    const QString text =
+        QStringLiteral("Нет файла /") + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(160).left(4000);
+    // The box opens on the active window's screen.
+    enum Moved { NotMoved, AsShown, OnceActive };
+    const struct {
+        const char* what;
+        QScreen* windowScreen;
+        bool madeOnThePrimaryScreen;
+        Moved moved;  // to the small screen's corner
+    } cases[] = {
+        { "its window made on the primary screen", small, true, NotMoved },
+        { "moved to the small screen as it is shown", large, false, AsShown },
+        { "moved to the small screen once active", large, false, OnceActive },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.hide();
+        window.setScreen(c.windowScreen);
+        window.setGeometry(QRect(c.windowScreen->geometry().topLeft() + QPoint(100, 100), QSize(300, 200)));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (const bool overTheWindow : { false, true }) {
+            SCOPED_TRACE(overTheWindow ? "over its window" : "no parent");
+            MadeOnThePrimaryScreen made(*large);
+            if (c.madeOnThePrimaryScreen)
+                qApp->installEventFilter(&made);
+            const ShownBox box =
+                showErrorBox(text, {}, overTheWindow ? &window : nullptr, [&](QMessageBox& shown) {
+                if (c.moved == OnceActive) {
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+                }
+                if (c.moved != NotMoved) {
+                    shown.move(second.topLeft());
+                    // Until it fits the small screen, the window system done
+                    // with its moves and sizes: it has the box where Qt put
+                    // it, at the size QMessageBox gave it.
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] {
+                            return shown.screen() == small && shown.size() == shown.minimumSize()
+                                && shown.windowHandle()->geometry() == shown.geometry()
+                                && small->availableGeometry().contains(QRect(shown.pos(), shown.size() + kFrame));
+                        },
+                        5000));
+                }
+            });
+            qApp->removeEventFilter(&made);
+            EXPECT_EQ(made.moved, c.madeOnThePrimaryScreen ? 1 : 0);
+            ASSERT_NO_FATAL_FAILURE(expectTheTextInsideTheBox(box, text));
+            EXPECT_EQ(box.screen, small->availableGeometry());
         }
     }
 }

@@ -1,0 +1,194 @@
+// Message boxes of the real services on one X screen split into two monitors
+// of different sizes (xrandr), under openbox: a box opens on the monitor of
+// the active window, fits the monitor it ends on and is placed there as a
+// dialog is, whatever the mouse's monitor and the order in which the window
+// system tells Qt where the box is.
+#include "common/fatal_failure.h"
+#include "desktop/desktop.h"
+#include "platform/services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <optional>
+
+using desktop::session;
+using desktop::waitFor;
+using desktop::XWindow;
+
+namespace {
+
+// The limit of the child run: far above its time on a busy machine, it only
+// stops a hang.
+constexpr int kChildRunLimitMs = 90000;
+
+// Whether the test runs on a desktop whose first screen the monitors
+// `monitors` split; if not, runs it again in a child run of the suite on
+// such a desktop, which must pass.
+bool onMonitors(const QList<QRect>& monitors)
+{
+    // Those of the first X screen (Qt lists the second's too).
+    QList<QRect> current;
+    for (const QScreen* screen : QGuiApplication::primaryScreen()->virtualSiblings())
+        current << screen->geometry();
+    if (desktop::Session::monitors() == monitors) {
+        EXPECT_EQ(current.size(), monitors.size());
+        for (const QRect& monitor : monitors)
+            EXPECT_TRUE(current.contains(monitor)) << monitor.width() << "x" << monitor.height() << " not a screen";
+        return !testing::Test::HasFailure();
+    }
+    const QList<QRect> before = desktop::Session::monitors();
+    desktop::Session::setMonitors(monitors);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const testing_support::ChildRun child = testing_support::runThisTestProgram(
+        QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name()), kChildRunLimitMs);
+    desktop::Session::setMonitors(before);
+    EXPECT_TRUE(child.finished) << "the run on monitors did not end within " << kChildRunLimitMs / 1000 << " s";
+    EXPECT_TRUE(child.normalExit && child.exitCode == 0 && child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        << child.output.toStdString();
+    return false;
+}
+
+// What a window manager's frame adds to a window at least, which a box is
+// placed with room for: a border each side and a title bar.
+constexpr QSize kFrame(16, 48);
+
+// A box as it has settled: the window manager's frame and the box's own
+// window as the X server has them, where Qt has the box, and its screen.
+struct Settled {
+    QRect frame;
+    QRect client;
+    QRect qt;
+    QScreen* screen = nullptr;
+    bool operator==(const Settled&) const = default;
+};
+
+// The outermost window around `window` below the root: its frame.
+XWindow frameOf(XWindow window)
+{
+    desktop::X11& x = session().x();
+    for (XWindow parent = x.parent(window); parent && parent != x.root(); parent = x.parent(window))
+        window = parent;
+    return window;
+}
+
+// The box, once the window manager shows it framed and active, Qt has it
+// where the X server has it, and that place has stopped changing.
+std::optional<Settled> settled(QMessageBox& box)
+{
+    desktop::X11& x = session().x();
+    const auto read = [&]() -> std::optional<Settled> {
+        const auto id = XWindow(box.winId());
+        const XWindow frame = frameOf(id);
+        if (!box.isVisible() || !x.viewable(id) || frame == id || x.activeWindow() != id)
+            return std::nullopt;
+        Settled now{x.screenGeometry(frame), x.screenGeometry(id), box.geometry(), box.screen()};
+        return now.client == now.qt ? std::optional(now) : std::nullopt;
+    };
+    std::optional<Settled> last;
+    if (!desktop::waitForSteady([&] { return last = read(); }))
+        return std::nullopt;
+    return last;
+}
+
+// Where a box lies along one side, the frame the window manager gave it and
+// its own window: centred on `centre`, room left for a frame of `frame` (its
+// own window within `frame / 2 + 1` pixels of there), or, where a box so
+// framed would cross an edge of the monitor's `from` to `to`, its frame
+// against that edge.
+struct Span {
+    int frameStart, frameLength, start, length;
+};
+void expectCentredOrAgainstAnEdge(const Span& box, double centre, int frame, int from, int to)
+{
+    const double framedStart = centre - (box.length + frame) / 2.0;
+    if (framedStart < from) {
+        EXPECT_EQ(box.frameStart, from);
+    } else if (framedStart + box.length + frame > to) {
+        EXPECT_EQ(box.frameStart + box.frameLength, to);
+    } else {
+        EXPECT_NEAR(box.start + box.length / 2.0, centre, frame / 2 + 1);
+    }
+}
+
+// The main window on the large monitor and active, the mouse on the small
+// one: an error box with a 4,000-letter path, without a parent or over the
+// window, opens on the large monitor, fits it with its OK button, and lies
+// centred on it or over the window. Opened again and again, as the window
+// system's order of events varies.
+TEST(MessageBoxOnMonitors, ABoxFitsTheMonitorItEndsOnAndIsPlacedAsADialogIs)
+{
+    const QRect small(0, 0, 800, 600);
+    const QRect large(800, 0, 1920, 1080);
+    if (!onMonitors({small, large}))
+        return;
+    QScreen* screen = QGuiApplication::screenAt(large.center());
+    ASSERT_NE(screen, nullptr);
+    QWidget window;
+    window.setScreen(screen);
+    window.setGeometry(QRect(820, 100, 801, 600));
+    window.show();
+    const auto windowActive = [&] {
+        return QApplication::activeWindow() == &window &&
+               session().x().activeWindow() == XWindow(window.windowHandle()->winId());
+    };
+    window.activateWindow();
+    ASSERT_TRUE(waitFor(windowActive));
+    const QString text =
+        QStringLiteral("Нет файла /") + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(160).left(4000);
+    for (const bool overTheWindow : {false, true}) {
+        SCOPED_TRACE(overTheWindow ? "over the window" : "no parent");
+        for (int open = 1; open <= 7; ++open) {
+            SCOPED_TRACE(testing::Message() << "open " << open);
+            QCursor::setPos(small.center());
+            ASSERT_TRUE(waitFor([&] { return QCursor::pos() == small.center(); }));
+            ASSERT_TRUE(waitFor(windowActive));
+            std::optional<Settled> box;
+            QList<QRect> buttons;
+            QTimer poll;
+            poll.setInterval(0);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!shown || !shown->isVisible())
+                    return;
+                poll.stop();
+                box = settled(*shown);
+                for (QAbstractButton* button : shown->buttons())
+                    buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+                shown->reject();
+            });
+            poll.start();
+            platform::MessageBoxRequest request;
+            request.caption = QStringLiteral("Vmr_tk5");
+            request.text = text;
+            request.icon = platform::MessageIcon::Stop;
+            request.parent = overTheWindow ? &window : nullptr;
+            platform::RealServices().messageBox(request);
+            ASSERT_TRUE(box) << "the box did not settle";
+            const QRect available = screen->availableGeometry();
+            EXPECT_EQ(box->screen, screen);
+            EXPECT_TRUE(available.contains(box->frame))
+                << box->frame.x() << "," << box->frame.y() << " " << box->frame.width() << "x" << box->frame.height();
+            ASSERT_FALSE(buttons.isEmpty());
+            for (const QRect& button : buttons)
+                EXPECT_TRUE(available.contains(button) && box->frame.contains(button)) << button.y();
+            const QRect over = overTheWindow ? window.frameGeometry() : available;
+            const QRect& frame = box->frame;
+            const QRect& client = box->client;
+            expectCentredOrAgainstAnEdge({frame.x(), frame.width(), client.x(), client.width()},
+                                         over.x() + over.width() / 2.0, kFrame.width(), available.left(),
+                                         available.left() + available.width());
+            expectCentredOrAgainstAnEdge({frame.y(), frame.height(), client.y(), client.height()},
+                                         over.y() + over.height() / 2.0, kFrame.height(), available.top(),
+                                         available.top() + available.height());
+        }
+    }
+}
+
+}  // namespace
