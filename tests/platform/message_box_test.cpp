@@ -365,20 +365,51 @@ TEST(MessageBoxText, EveryLengthOfTextKeepsTheBoxOnTheScreen)
     }
 }
 
+namespace {
+
+// The two screens of the rows below: the primary one and a smaller second one.
+const QRect primary(0, 0, 1920, 1080);
+const QRect second(1920, 0, 800, 600);
+
+// Sets `window` on the second screen, near its corner; that screen, or null
+// where it is missing.
+QScreen* putOnTheSmallScreen(QWidget& window)
+{
+    QScreen* small = QGuiApplication::screenAt(second.center());
+    if (small) {
+        window.setScreen(small);
+        window.setGeometry(QRect(second.topLeft() + QPoint(100, 100), QSize(300, 200)));
+    }
+    return small;
+}
+
+// Shows `window` active, or hides it until no window is active, and puts the
+// mouse at `mouse`.
+void setTheScene(QWidget& window, bool windowActive, const QPoint& mouse)
+{
+    window.setVisible(windowActive);
+    if (windowActive) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    } else {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 60000));
+    }
+    QCursor::setPos(mouse);
+    ASSERT_EQ(QCursor::pos(), mouse);
+}
+
+}  // namespace
+
 // With a second screen smaller than the primary one, a box opens on the
 // screen of the program's active window, else on the mouse's, and fits it
 // with its buttons and room for a window frame, wherever the mouse is.
 TEST(MessageBoxText, ABoxFitsTheScreenItOpensOn)
 {
-    const QRect primary(0, 0, 1920, 1080);
-    const QRect second(1920, 0, 800, 600);
     if (!onScreens({ primary, second }))
         return;
-    QScreen* small = QGuiApplication::screenAt(second.center());
-    ASSERT_NE(small, nullptr);
     QWidget window;
-    window.setScreen(small);
-    window.setGeometry(QRect(second.topLeft() + QPoint(100, 100), QSize(300, 200)));
+    QScreen* small = putOnTheSmallScreen(window);
+    ASSERT_NE(small, nullptr);
     const struct {
         const char* what;
         bool windowActive;
@@ -391,15 +422,7 @@ TEST(MessageBoxText, ABoxFitsTheScreenItOpensOn)
         SCOPED_TRACE(c.what);
         for (const int lines : { 40, 400 }) {
             SCOPED_TRACE(testing::Message() << lines << " lines");
-            window.setVisible(c.windowActive);
-            if (c.windowActive) {
-                window.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-            } else {
-                ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 60000));
-            }
-            QCursor::setPos(c.mouse);
-            ASSERT_EQ(QCursor::pos(), c.mouse);
+            ASSERT_NO_FATAL_FAILURE(setTheScene(window, c.windowActive, c.mouse));
             const QString text = shortLines(lines);
             const ShownBox box = showErrorBox(text);
             ASSERT_NO_FATAL_FAILURE(expectTheTextInsideTheBox(box, text));
@@ -430,15 +453,11 @@ void expectCentredOrAgainstAnEdge(int start, int length, double centre, int from
 // screen.
 TEST(MessageBoxText, ABoxIsPlacedAsADialogIsOnceSized)
 {
-    const QRect primary(0, 0, 1920, 1080);
-    const QRect second(1920, 0, 800, 600);
     if (!onScreens({ primary, second }))
         return;
-    QScreen* small = QGuiApplication::screenAt(second.center());
-    ASSERT_NE(small, nullptr);
     QWidget window;
-    window.setScreen(small);
-    window.setGeometry(QRect(second.topLeft() + QPoint(100, 100), QSize(300, 200)));
+    QScreen* small = putOnTheSmallScreen(window);
+    ASSERT_NE(small, nullptr);
     const struct {
         const char* what;
         bool windowActive;
@@ -457,14 +476,7 @@ TEST(MessageBoxText, ABoxIsPlacedAsADialogIsOnceSized)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        window.setVisible(c.windowActive);
-        if (c.windowActive) {
-            window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        } else {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 60000));
-        }
-        QCursor::setPos(c.mouse);
+        ASSERT_NO_FATAL_FAILURE(setTheScene(window, c.windowActive, c.mouse));
         const ShownBox box = showErrorBox(c.text, {}, c.overTheWindow ? &window : nullptr);
         ASSERT_TRUE(box.shown);
         ASSERT_EQ(box.screen, small->availableGeometry());
@@ -485,8 +497,6 @@ TEST(MessageBoxText, ABoxIsPlacedAsADialogIsOnceSized)
 // text, the screen it ends on, over its window or not.
 TEST(MessageBoxText, ABoxFitsTheScreenItEndsOnWhateverTheOrderOfEvents)
 {
-    const QRect primary(0, 0, 1920, 1080);
-    const QRect second(1920, 0, 800, 600);
     if (!onScreens({ primary, second }))
         return;
     QScreen* large = QGuiApplication::screenAt(primary.center());
