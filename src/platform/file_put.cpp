@@ -6,13 +6,18 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <memory>
+#include <new>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -21,11 +26,13 @@ namespace {
 
 PositionedWrite g_write = ::pwrite;
 
-// Replacing from beside did not happen and left nothing behind: write in place.
-constexpr int kWriteInPlace = -1;
-
 // Earlier contents larger than this are not kept for putting back.
 constexpr off_t kMostKept = off_t(256) << 20;
+
+// The flags of a file (chattr's) that a new file takes over from the one it
+// replaces. A file that is append-only or immutable is written in place
+// instead, where the system says what those allow.
+constexpr int kCarriedFlags = (FS_FL_USER_MODIFIABLE | FS_NOCOW_FL) & ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
 
 bool sameFile(const struct stat& a, const struct stat& b)
 {
@@ -36,6 +43,18 @@ bool outOfRoom(int error)
 {
     return error == ENOSPC || error == EDQUOT;
 }
+
+// What came of replacing an earlier file from beside: done, failed with the
+// system's error, or to be written in place instead, nothing left behind.
+struct Outcome {
+    enum Kind { Done, Failed, InPlaceInstead };
+    Kind kind;
+    int error = 0;
+
+    static Outcome done() { return { Done }; }
+    static Outcome failed(int error) { return { Failed, error }; }
+    static Outcome inPlaceInstead() { return { InPlaceInstead }; }
+};
 
 // EFBIG where `size` bytes pass the file-size limit, which a write would
 // meet only part-way.
@@ -59,10 +78,10 @@ int reserveRoom(int fd, qint64 size)
     return result != 0 && (outOfRoom(errno) || errno == EFBIG) ? errno : 0;
 }
 
-// Writes all of `bytes` at the start of `fd`; 0 or the error.
-int writeAtStart(int fd, const QByteArray& bytes)
+// Writes all `size` bytes at `data` at the start of `fd`; 0 or the error.
+int writeAtStart(int fd, const char* data, size_t size)
 {
-    return writeWhole(bytes.constData(), size_t(bytes.size()),
+    return writeWhole(data, size,
         [fd](const char* part, size_t length, size_t offset) { return g_write(fd, part, length, off_t(offset)); });
 }
 
@@ -71,47 +90,99 @@ int syncFile(int fd)
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// The whole contents of `fd`, `length` bytes long; false where they cannot be
-// read (a file the user may only write) or are too large to keep.
-bool readWhole(int fd, off_t length, QByteArray& contents)
-{
-    if (length > kMostKept)
-        return false;
-    contents.resize(qsizetype(length));
-    qsizetype read = 0;
-    while (read < contents.size()) {
-        const ssize_t part = ::pread(fd, contents.data() + read, size_t(contents.size() - read), off_t(read));
-        if (part < 0 && errno == EINTR)
-            continue;
-        if (part <= 0)
-            return false;
-        read += part;
+// The earlier contents of a file written in place, kept to be put back where
+// the write fails: none where they cannot be read (a file the user may only
+// write), are too large to keep, or memory runs short. Never throws.
+class EarlierContents {
+public:
+    void keep(int fd, off_t length)
+    {
+        if (length < 0 || length > kMostKept)
+            return;
+        std::unique_ptr<char[]> bytes(new (std::nothrow) char[size_t(length) + 1]);
+        if (!bytes)
+            return;
+        size_t read = 0;
+        while (read < size_t(length)) {
+            const ssize_t part = ::pread(fd, bytes.get() + read, size_t(length) - read, off_t(read));
+            if (part < 0 && errno == EINTR)
+                continue;
+            if (part <= 0)
+                return;
+            read += size_t(part);
+        }
+        m_bytes = std::move(bytes);
+        m_size = size_t(length);
     }
-    return true;
-}
 
-// Opens the file `fd` stands for anew, by the descriptor and not by a name.
-int reopen(int fd, int flags)
-{
-    return ::open(("/proc/self/fd/" + QByteArray::number(fd)).constData(), flags | O_NOCTTY | O_CLOEXEC);
-}
+    // Writes them back over `fd` with their length; false where they were
+    // not kept or the disk fails again.
+    bool putBack(int fd) const
+    {
+        return m_bytes && writeAtStart(fd, m_bytes.get(), m_size) == 0 && ::ftruncate(fd, off_t(m_size)) == 0
+            && syncFile(fd) == 0;
+    }
 
-// The folder holding the file open as `fd`, and its name there, taken from
-// the descriptor; false where the name found there is no longer that file.
-bool placeOf(int fd, const struct stat& status, Descriptor& folder, QByteArray& name)
+private:
+    std::unique_ptr<char[]> m_bytes;
+    size_t m_size = 0;
+};
+
+// The folder holding the file `status` describes, which `path` leads to, and
+// its name there, told from the path resolved as the system resolves it;
+// false where that name no longer holds the file, or cannot be told.
+bool placeOf(const QByteArray& path, const struct stat& status, Descriptor& folder, QByteArray& name)
 {
-    QByteArray path(PATH_MAX, '\0');
-    const ssize_t length
-        = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path.data(), size_t(path.size()));
-    if (length <= 0 || length == path.size() || path[0] != '/')
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr), &std::free);
+    if (!real)
         return false;
-    path.truncate(length);
-    const qsizetype slash = path.lastIndexOf('/');
-    name = path.mid(slash + 1);
-    folder.reset(::open(slash == 0 ? "/" : path.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray resolved(real.get());
+    const qsizetype slash = resolved.lastIndexOf('/');
+    if (slash < 0)
+        return false;
+    name = resolved.mid(slash + 1);
+    folder.reset(::open(slash == 0 ? "/" : resolved.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat found { };
     return folder.valid() && !name.isEmpty()
         && ::fstatat(folder.get(), name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(found, status);
+}
+
+// Takes away the file `made` that this print made at the end of `path`.
+void removeMade(const QByteArray& path, const struct stat& made)
+{
+    Descriptor folder;
+    QByteArray name;
+    if (placeOf(path, made, folder, name))
+        ::unlinkat(folder.get(), name.constData(), 0);
+}
+
+// Whether `path` still leads to the file `file`: 0, ENOENT where it leads to
+// nothing, EBUSY where another program put another file there, or the
+// system's error.
+int nameNow(const QByteArray& path, const struct stat& file)
+{
+    struct stat current { };
+    if (::stat(path.constData(), &current) != 0)
+        return errno;
+    return sameFile(current, file) ? 0 : EBUSY;
+}
+
+// Whether the folder keeps every name made in it (append-only or immutable),
+// so that a file made there beside could never be taken away again; also
+// where that cannot be told.
+bool keepsEveryName(int folder)
+{
+    struct statx status { };
+    return ::statx(folder, "", AT_EMPTY_PATH, 0, &status) != 0
+        || (status.stx_attributes & (STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE)) != 0;
+}
+
+// Whether the folder `folder` lies on the disk of the file `status`
+// describes, so that a file made in it can be renamed onto that file.
+bool onDiskOf(int folder, const struct stat& status)
+{
+    struct stat own { };
+    return ::fstat(folder, &own) == 0 && own.st_dev == status.st_dev;
 }
 
 // Creates a hidden file of the program's own in `folder`, never through a
@@ -155,11 +226,39 @@ bool attributeValue(int fd, const QByteArray& name, QByteArray& value)
     return ::fgetxattr(fd, name.constData(), value.data(), size_t(value.size())) == size;
 }
 
-// Gives the new file `to` the owner, group, mode and extended attributes
-// (access list included) of the earlier file `from`; true only where it
-// then has all of them, and nothing else.
+// The flags of the open file `fd`, 0 where its file system has none; false
+// where they cannot be read.
+bool flagsOf(int fd, int& flags)
+{
+    flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
+        return true;
+    flags = 0;
+    return errno == ENOTTY || errno == ENOTSUP || errno == EOPNOTSUPP || errno == EINVAL || errno == ENOSYS;
+}
+
+// Gives the new file `to` the flags of the earlier file `from` that a user
+// may set; true only where it then has them.
+bool carryFlags(int from, int to)
+{
+    int wanted = 0, had = 0;
+    if (!flagsOf(from, wanted) || (wanted & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0 || !flagsOf(to, had))
+        return false;
+    if ((had & kCarriedFlags) == (wanted & kCarriedFlags))
+        return true;
+    int set = (had & ~kCarriedFlags) | (wanted & kCarriedFlags);
+    return ::ioctl(to, FS_IOC_SETFLAGS, &set) == 0 && flagsOf(to, had)
+        && (had & kCarriedFlags) == (wanted & kCarriedFlags);
+}
+
+// Gives the new file `to` the flags, owner, group, mode and extended
+// attributes (access list included) of the earlier file `from`; true only
+// where it then has all of them, and nothing else.
 bool carryOver(int from, const struct stat& status, int to)
 {
+    // The flags first, while the new file is still the program's own.
+    if (!carryFlags(from, to))
+        return false;
     // The owner may change only where the system allows it; the mode comes
     // after, as a change of owner clears the set-user and set-group bits.
     (void)::fchown(to, status.st_uid, status.st_gid);
@@ -210,7 +309,7 @@ private:
 // disk that runs full part-way costs nothing but the new file.
 int fill(Descriptor& file, const QByteArray& bytes)
 {
-    int error = writeAtStart(file.get(), bytes);
+    int error = writeAtStart(file.get(), bytes.constData(), size_t(bytes.size()));
     if (!error)
         error = syncFile(file.get());
     const int closed = file.close();
@@ -231,7 +330,7 @@ int moveOntoNew(int folder, const QByteArray& from, const QByteArray& to)
         ::unlinkat(folder, from.constData(), 0);
         return 0;
     }
-    if (errno != EPERM && errno != EOPNOTSUPP)
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
         return errno;
     // Nor second names: a plain rename, where the name is still free.
     struct stat existing { };
@@ -240,12 +339,38 @@ int moveOntoNew(int folder, const QByteArray& from, const QByteArray& to)
     return ::renameat(folder, from.constData(), folder, to.constData()) == 0 ? 0 : errno;
 }
 
+// A new file in a folder that keeps every name: made under its own name and
+// written there, the size limit checked and room reserved first; where it
+// still fails, emptied and, where the folder lets it, taken away.
+int putNewByName(int folder, const QByteArray& name, const QByteArray& bytes)
+{
+    Descriptor file(
+        ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!file.valid())
+        return errno;
+    int error = reserveRoom(file.get(), bytes.size());
+    if (!error)
+        error = writeAtStart(file.get(), bytes.constData(), size_t(bytes.size()));
+    if (!error)
+        error = syncFile(file.get());
+    if (!error)
+        error = file.close();
+    if (error) {
+        if (file.valid())
+            (void)::ftruncate(file.get(), 0);
+        ::unlinkat(folder, name.constData(), 0);
+    }
+    return error;
+}
+
 // A file of a new name `name` in `folder`: written beside and renamed into
 // place once whole, under the usual mode.
 int putNew(int folder, const QByteArray& name, const QByteArray& bytes)
 {
     if (const int error = checkSizeLimit(bytes.size()))
         return error;
+    if (keepsEveryName(folder))
+        return putNewByName(folder, name, bytes);
     QByteArray hidden;
     Descriptor file(createIn(folder, 0666, hidden));
     if (!file.valid())
@@ -260,9 +385,9 @@ int putNew(int folder, const QByteArray& name, const QByteArray& bytes)
 }
 
 // Replaces the earlier file open as `earlier`, named `name` in `folder`, by a
-// whole new file made beside it; kWriteInPlace where the new file cannot
+// whole new file made beside it; in place instead where the new file cannot
 // carry all the earlier one had, gets no room, or may not take its name.
-int replaceFromBeside(
+Outcome replaceFromBeside(
     int folder, const QByteArray& name, int earlier, const struct stat& status, const QByteArray& bytes)
 {
     QByteArray hidden;
@@ -270,72 +395,128 @@ int replaceFromBeside(
     // list: nobody the earlier file shuts out may open it meanwhile.
     Descriptor file(createIn(folder, 0600, hidden));
     if (!file.valid())
-        return kWriteInPlace;
+        return Outcome::inPlaceInstead();
     Leftover leftover(folder, hidden);
     if (!carryOver(earlier, status, file.get()))
-        return kWriteInPlace;
+        return Outcome::inPlaceInstead();
     if (const int error = fill(file, bytes))
-        return outOfRoom(error) ? kWriteInPlace : error;
+        return outOfRoom(error) ? Outcome::inPlaceInstead() : Outcome::failed(error);
     struct stat current { };
-    if (::fstatat(folder, name.constData(), &current, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(current, status))
-        return kWriteInPlace;
-    if (::renameat(folder, hidden.constData(), folder, name.constData()) != 0)
-        // A shared folder with the sticky bit lets only owners rename onto a file.
-        return errno == EPERM || errno == EACCES ? kWriteInPlace : errno;
+    if (::fstatat(folder, name.constData(), &current, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return Outcome::failed(errno);
+        // Taken away by another program meanwhile: the name is free.
+        if (const int error = moveOntoNew(folder, hidden, name))
+            return Outcome::failed(error == EEXIST ? EBUSY : error);
+    } else if (!sameFile(current, status)) {
+        // Another program put another file there meanwhile.
+        return Outcome::failed(EBUSY);
+    } else if (::renameat(folder, hidden.constData(), folder, name.constData()) != 0) {
+        // A shared folder with the sticky bit lets only owners rename onto a
+        // file; a file mounted onto its name cannot be replaced.
+        if (errno == EPERM || errno == EACCES || errno == EBUSY || errno == EXDEV)
+            return Outcome::inPlaceInstead();
+        return Outcome::failed(errno);
+    }
     leftover.keep();
-    return 0;
+    return Outcome::done();
 }
 
 // Writes `bytes` over the earlier file open as `file`: room reserved and the
 // size limit checked first, so a full disk or a limit leaves the file as it
 // was; where a write still fails, the earlier contents are put back where
-// they could be read.
-int writeInPlace(int file, const struct stat& status, bool readable, const QByteArray& bytes)
+// they were kept.
+int writeInPlace(int file, const QByteArray& bytes, const EarlierContents& earlier)
 {
     if (const int error = checkSizeLimit(bytes.size()))
         return error;
     if (const int error = reserveRoom(file, bytes.size()))
         return error;
-    QByteArray earlier;
-    const bool kept = readable && readWhole(file, status.st_size, earlier);
-    int error = writeAtStart(file, bytes);
+    int error = writeAtStart(file, bytes.constData(), size_t(bytes.size()));
     if (!error && ::ftruncate(file, off_t(bytes.size())) != 0)
         error = errno;
     if (!error)
         error = syncFile(file);
-    if (error && kept && writeAtStart(file, earlier) == 0 && ::ftruncate(file, off_t(earlier.size())) == 0)
-        (void)syncFile(file);
+    if (error)
+        earlier.putBack(file);
     return error;
 }
 
-// An earlier plain file, resolved as `target`; `created` where this print
-// made it empty through a link, and takes it away again on failure.
-int putPlain(int target, const struct stat& status, bool created, const QByteArray& bytes)
+int putAtFreeName(const QByteArray& path, const QByteArray& bytes, bool lastTry);
+
+// An earlier plain file that `path` leads to, open as `file` (readable or
+// not), as `status` describes it; `created` where this print made it empty
+// through a link, and takes it away again on failure. `lastTry` where the
+// earlier file was already taken away once during this print.
+int putPlain(const QByteArray& path, Descriptor& file, const struct stat& status, bool readable, bool created,
+    const QByteArray& bytes, bool lastTry)
 {
-    bool readable = true;
-    Descriptor file(reopen(target, O_RDWR));
-    if (!file.valid() && errno == EACCES) {
-        readable = false;
-        file.reset(reopen(target, O_WRONLY));
-    }
-    if (!file.valid())
-        return errno;
     Descriptor folder;
     QByteArray name;
-    const bool placed = placeOf(file.get(), status, folder, name);
-    int error = kWriteInPlace;
-    // A file of more names keeps them all only when written in place.
-    if (placed && status.st_nlink == 1)
-        error = replaceFromBeside(folder.get(), name, file.get(), status, bytes);
-    if (error == kWriteInPlace)
-        error = writeInPlace(file.get(), status, readable, bytes);
-    if (error == 0)
-        error = file.close();
-    struct stat current { };
-    if (error && created && placed && ::fstatat(folder.get(), name.constData(), &current, AT_SYMLINK_NOFOLLOW) == 0
-        && sameFile(current, status) && current.st_size == 0)
-        ::unlinkat(folder.get(), name.constData(), 0);
+    const bool placed = placeOf(path, status, folder, name);
+    Outcome outcome = Outcome::inPlaceInstead();
+    // A file of more names keeps them all only when written in place; a
+    // folder that keeps every name would keep the hidden file too.
+    if (placed && status.st_nlink == 1 && onDiskOf(folder.get(), status) && !keepsEveryName(folder.get()))
+        outcome = replaceFromBeside(folder.get(), name, file.get(), status, bytes);
+    int error = outcome.error;
+    bool nameFree = false;
+    if (outcome.kind == Outcome::InPlaceInstead) {
+        EarlierContents earlier;
+        if (readable)
+            earlier.keep(file.get(), status.st_size);
+        error = writeInPlace(file.get(), bytes, earlier);
+        // The report counts only where the name still holds it.
+        if (!error && (error = nameNow(path, status)) != 0) {
+            nameFree = error == ENOENT;
+            earlier.putBack(file.get());
+        }
+        const int closed = file.close();
+        if (!error)
+            error = closed;
+    }
+    if (error && created && placed)
+        removeMade(path, status);
+    // Taken away by another program during the print: the name is free.
+    if (nameFree)
+        return lastTry ? EBUSY : putAtFreeName(path, bytes, true);
     return error;
+}
+
+// Opens the file `path` leads to for writing as any program opens it: by its
+// path, an open that may create, so that the system's rules for files in
+// shared folders apply; readable too where the user may read it.
+Descriptor openToWrite(const QByteArray& path, bool& readable)
+{
+    constexpr int kFlags = O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    readable = true;
+    Descriptor file(::open(path.constData(), O_RDWR | kFlags, 0666));
+    if (!file.valid() && errno == EACCES) {
+        readable = false;
+        file.reset(::open(path.constData(), O_WRONLY | kFlags, 0666));
+    }
+    return file;
+}
+
+// Whether `opened` is a file that this print's open has just made.
+bool madeByTheOpen(const struct stat& opened)
+{
+    return S_ISREG(opened.st_mode) && opened.st_size == 0 && opened.st_uid == ::geteuid();
+}
+
+// An earlier plain file that `path` leads to, as `resolved` describes it.
+int putOverEarlier(const QByteArray& path, const struct stat& resolved, const QByteArray& bytes, bool lastTry)
+{
+    bool readable = true;
+    Descriptor file = openToWrite(path, readable);
+    struct stat opened { };
+    if (!file.valid() || ::fstat(file.get(), &opened) != 0)
+        return errno;
+    if (!S_ISREG(opened.st_mode))
+        return EBUSY;
+    // Taken away just before the open, which made a new file in its place.
+    const bool created = !sameFile(opened, resolved) && madeByTheOpen(opened);
+    return putPlain(path, file, opened, readable, created, bytes, lastTry);
 }
 
 // Writes `bytes` to the pipe or device `stream`, opened without blocking,
@@ -350,64 +531,42 @@ int writeStream(Descriptor& stream, const QByteArray& bytes)
     return error ? error : closed;
 }
 
-// A pipe, opened by its path again so that the system's rule for pipes in
-// shared folders applies: it holds for opens that may create a file.
-int putPipe(const QByteArray& path, const struct stat& status, const QByteArray& bytes)
+// A pipe, a device, a folder or a socket that `path` leads to, as `resolved`
+// describes it, opened by its path as any program opens a file to write it
+// (the system's rule for pipes in shared folders holds for opens that may
+// create a file) and not blocking on a pipe that no program reads, which the
+// system refuses; the system's reason for a folder or a socket.
+int putStream(const QByteArray& path, const struct stat& resolved, const QByteArray& bytes)
 {
-    // Not blocking on a pipe that no program reads, which the system refuses.
-    Descriptor pipe(::open(path.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
-    if (!pipe.valid())
-        return errno;
+    Descriptor stream(::open(path.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
     struct stat opened { };
-    if (::fstat(pipe.get(), &opened) != 0)
+    if (!stream.valid() || ::fstat(stream.get(), &opened) != 0)
         return errno;
-    if (!sameFile(opened, status))
-        return EBUSY;
-    return writeStream(pipe, bytes);
-}
-
-// A device, a folder or a socket resolved as `target`: the system's reason
-// for the last two.
-int putDevice(int target, const QByteArray& bytes)
-{
-    Descriptor device(reopen(target, O_WRONLY | O_NONBLOCK));
-    if (!device.valid())
-        return errno;
-    return writeStream(device, bytes);
-}
-
-}  // namespace
-
-PositionedWrite setPositionedWriteForTesting(PositionedWrite write)
-{
-    return std::exchange(g_write, write ? write : ::pwrite);
-}
-
-int putFile(const QByteArray& path, const QByteArray& bytes)
-{
-    // The system follows the links the path ends in.
-    Descriptor target(::open(path.constData(), O_PATH | O_CLOEXEC));
-    struct stat status { };
-    if (target.valid()) {
-        if (::fstat(target.get(), &status) != 0)
-            return errno;
-        if (S_ISREG(status.st_mode))
-            return putPlain(target.get(), status, false, bytes);
-        if (S_ISFIFO(status.st_mode))
-            return putPipe(path, status, bytes);
-        return putDevice(target.get(), bytes);
+    if (!sameFile(opened, resolved)) {
+        // Taken away just before the open, which made a file in its place.
+        if (!madeByTheOpen(opened))
+            return EBUSY;
+        stream.reset();
+        removeMade(path, opened);
+        return ENOENT;
     }
-    if (errno != ENOENT)
-        return errno;
+    return writeStream(stream, bytes);
+}
+
+// A name `path` that leads to no file: a new file of that name, or where it
+// is a link to no file yet, the file it leads to, made by the system where
+// its rules let it.
+int putAtFreeName(const QByteArray& path, const QByteArray& bytes, bool lastTry)
+{
+    struct stat status { };
     if (::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        // A link to no file yet: the system makes the file it leads to, where
-        // its rules let it.
-        Descriptor made(::open(path.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+        bool readable = true;
+        Descriptor made = openToWrite(path, readable);
         if (!made.valid() || ::fstat(made.get(), &status) != 0)
             return errno;
         if (!S_ISREG(status.st_mode))
-            return putDevice(made.get(), bytes);
-        return putPlain(made.get(), status, status.st_size == 0, bytes);
+            return EBUSY;
+        return putPlain(path, made, status, readable, madeByTheOpen(status), bytes, lastTry);
     }
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
@@ -422,4 +581,27 @@ int putFile(const QByteArray& path, const QByteArray& bytes)
     return putNew(folder.get(), name, bytes);
 }
 
-}  // namespace platform
+} // namespace
+
+PositionedWrite setPositionedWriteForTesting(PositionedWrite write)
+{
+    return std::exchange(g_write, write ? write : ::pwrite);
+}
+
+int putFile(const QByteArray& path, const QByteArray& bytes)
+{
+    // What the path leads to, as the system follows its links.
+    struct stat status { };
+    {
+        const Descriptor target(::open(path.constData(), O_PATH | O_CLOEXEC));
+        if (!target.valid())
+            return errno == ENOENT ? putAtFreeName(path, bytes, false) : errno;
+        if (::fstat(target.get(), &status) != 0)
+            return errno;
+    }
+    if (S_ISREG(status.st_mode))
+        return putOverEarlier(path, status, bytes, false);
+    return putStream(path, status, bytes);
+}
+
+} // namespace platform

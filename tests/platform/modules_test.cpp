@@ -1,6 +1,7 @@
 // Printing and the connection state come from modules loaded when first
 // needed: the real modules print and answer, a missing one never crashes.
 #include "common/fake_services.h"
+#include "platform/file_checks.h"
 #include "platform/addresses.h"
 #include "platform/descriptor.h"
 #include "platform/file_put.h"
@@ -65,7 +66,19 @@
 extern char** environ;
 
 using platform::Descriptor;
+using testing_support::AsUser;
+using testing_support::awaitAnyChild;
+using testing_support::awaitChild;
+using testing_support::childEndDescriptor;
+using testing_support::contentsOf;
 using testing_support::fakes;
+using testing_support::howItEnded;
+using testing_support::isWholePdf;
+using testing_support::kProbeLimitMs;
+using testing_support::namesIn;
+using testing_support::readBytes;
+using testing_support::reap;
+using testing_support::writeFile;
 
 namespace {
 
@@ -123,24 +136,6 @@ public:
 private:
     QString m_previous;
 };
-
-// Files and folders by the bytes of their names, which need not be text.
-QByteArray readBytes(const QByteArray& path)
-{
-    QFile file;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QByteArray& path, const QByteArray& bytes, mode_t mode = 0600)
-{
-    QFile file;
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    return fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)
-        && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // Pages of a PDF file as Qt writes it: one "/Type /Page" object each.
 int pdfPages(const QString& path)
@@ -247,28 +242,6 @@ namespace {
 QString notWritten(const QString& file, const char* reason)
 {
     return QStringLiteral("Отчет не напечатан: не удалось записать файл \"%1\": %2.").arg(file, QString::fromUtf8(reason));
-}
-
-// Every name in the folder `path`, hidden ones included.
-QStringList namesIn(const QString& path)
-{
-    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Whether the file `path` holds a whole PDF file.
-bool isWholePdf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unread)");
 }
 
 // Limits the size of the files this process writes for the time of a test,
@@ -394,26 +367,33 @@ TEST_F(PrintModule, APipeWhoseReaderLeavesSaysWhy)
 }
 
 // A write that fails part-way or at the first byte (a file-size limit, as a
-// full disk) says why, leaves an earlier file whole and no file of its own.
+// full disk) says why, leaves an earlier file whole and no file of its own,
+// also behind a link to no file yet.
 TEST_F(PrintModule, AFailedWriteLeavesTheChosenFileAsItWas)
 {
     const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n";
+    enum Chosen { New, Earlier, LinkToNoFile };
     const struct {
         const char* what;
-        bool hasEarlier;
+        Chosen chosen;
         rlim_t limit;
     } cases[] = {
-        { "a new file, no byte allowed", false, 0 },
-        { "a new file cut part-way", false, 2000 },
-        { "an earlier file, no byte allowed", true, 0 },
-        { "an earlier file cut part-way", true, 2000 },
+        { "a new file, no byte allowed", New, 0 },
+        { "a new file cut part-way", New, 2000 },
+        { "an earlier file, no byte allowed", Earlier, 0 },
+        { "an earlier file cut part-way", Earlier, 2000 },
+        { "a link to no file yet, no byte allowed", LinkToNoFile, 0 },
+        { "a link to no file yet, cut part-way", LinkToNoFile, 2000 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("отчет.pdf"));
-        if (c.hasEarlier) {
+        if (c.chosen == Earlier) {
             ASSERT_TRUE(writeFile(QFile::encodeName(file), earlier));
+        }
+        if (c.chosen == LinkToNoFile) {
+            ASSERT_EQ(::symlink("цель.pdf", QFile::encodeName(file).constData()), 0);
         }
         VmrPrintFailure failure;
         bool printed = true;
@@ -423,8 +403,8 @@ TEST_F(PrintModule, AFailedWriteLeavesTheChosenFileAsItWas)
         }
         EXPECT_FALSE(printed);
         EXPECT_EQ(platform::printFailureText(failure), notWritten(file, "файл слишком велик"));
-        EXPECT_EQ(namesIn(folder.path()), c.hasEarlier ? QStringList { "отчет.pdf" } : QStringList());
-        if (c.hasEarlier) {
+        EXPECT_EQ(namesIn(folder.path()), c.chosen == New ? QStringList() : QStringList { "отчет.pdf" });
+        if (c.chosen == Earlier) {
             EXPECT_EQ(contentsOf(file), earlier);
         }
     }
@@ -519,7 +499,11 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
     const QByteArray earlier(100000, 'x');
     const QByteArray small(100, 'x');
     const QByteArray large(120000, 'x');
+    const QByteArray writeOnly(100, 'w');
     ASSERT_TRUE(writeFile(encoded("закрыта/общий.pdf"), earlier, 0666));
+    // Others may write it but not read it: nothing can be put back.
+    ASSERT_TRUE(writeFile(encoded("закрыта/только запись.pdf"), writeOnly, 0622));
+    ASSERT_EQ(::chmod(encoded("закрыта/только запись.pdf").constData(), 0622), 0);
     ASSERT_TRUE(writeFile(encoded("закрыта/малый.pdf"), small, 0666));
     ASSERT_TRUE(writeFile(encoded("закрыта/большой.pdf"), large, 0666));
     ASSERT_EQ(::chmod(encoded("закрыта/малый.pdf").constData(), 0666), 0);
@@ -537,6 +521,13 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
         ASSERT_EQ(::seteuid(65534), 0);
     }
     const auto back = qScopeGuard([user] { EXPECT_EQ(::seteuid(user), 0); });
+    // Contents as the suite's own user reads them.
+    const auto keptContents = [user](const QString& file) {
+        EXPECT_EQ(::seteuid(user), 0);
+        const QByteArray bytes = contentsOf(file);
+        EXPECT_EQ(::seteuid(user == 0 ? 65534 : user), 0);
+        return bytes;
+    };
 
     const struct {
         const char* what;
@@ -551,6 +542,8 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
         { "an earlier file the user may write, past a size limit", "закрыта/малый.pdf", "файл слишком велик", 2000,
             &small },
         { "an earlier file longer than the size limit", "закрыта/большой.pdf", "файл слишком велик", 8192, &large },
+        { "a file the user may write but not read, past a size limit", "закрыта/только запись.pdf",
+            "файл слишком велик", 2000, &writeOnly },
         { "an earlier file the user may write", "закрыта/общий.pdf", nullptr },
         { "a read-only file in an open folder", "открыта/только для чтения.pdf", "нет доступа" },
     };
@@ -564,7 +557,7 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
             printed = printTo(file, c.limit == RLIM_INFINITY ? 3 : 200, &failure);
         }
         if (c.kept) {
-            EXPECT_EQ(contentsOf(file), *c.kept);
+            EXPECT_EQ(keptContents(file), *c.kept);
         }
         if (c.reason) {
             EXPECT_FALSE(printed);
@@ -574,7 +567,7 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
         }
     }
     EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("закрыта"))),
-        QStringList({ "большой.pdf", "малый.pdf", "общий.pdf" }));
+        QStringList({ "большой.pdf", "малый.pdf", "общий.pdf", "только запись.pdf" }));
     EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("открыта"))), QStringList { "только для чтения.pdf" });
     struct stat after { };
     ASSERT_EQ(::stat(encoded("закрыта/общий.pdf").constData(), &after), 0);
@@ -584,32 +577,6 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
 }
 
 namespace {
-
-// Runs the rest of a scope as the user `uid` of the group `gid`, a member of
-// `groups` too: the effective ids, switched back at its end. Only root may
-// switch; the suites run as root.
-class AsUser {
-public:
-    AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups)
-    {
-        m_groups.resize(size_t(std::max(::getgroups(0, nullptr), 0)));
-        m_groups.resize(size_t(std::max(::getgroups(int(m_groups.size()), m_groups.data()), 0)));
-        EXPECT_EQ(::setgroups(groups.size(), groups.data()), 0);
-        EXPECT_EQ(::setegid(gid), 0);
-        EXPECT_EQ(::seteuid(uid), 0);
-    }
-    AsUser(const AsUser&) = delete;
-    AsUser& operator=(const AsUser&) = delete;
-    ~AsUser()
-    {
-        EXPECT_EQ(::seteuid(0), 0);
-        EXPECT_EQ(::setegid(0), 0);
-        EXPECT_EQ(::setgroups(m_groups.size(), m_groups.data()), 0);
-    }
-
-private:
-    std::vector<gid_t> m_groups;
-};
 
 // The extended attribute `name` of the file `path`, not following a link;
 // "(none)" where it has none.
@@ -635,21 +602,29 @@ QByteArray accessList(std::initializer_list<std::tuple<uint16_t, uint16_t, uint3
 }
 
 constexpr char kAccessList[] = "system.posix_acl_access";
+constexpr char kDefaultAccessList[] = "system.posix_acl_default";
 constexpr char kNote[] = "user.отдел";
 
 }  // namespace
 
 // A print over an earlier file changes its contents and nothing else: owner,
 // group, mode, access list and other attributes, and its other names stay;
-// nothing else is left in the folder. Each print as the user of its case.
+// nothing else is left in the folder. A file that can be replaced is
+// replaced (a program that holds the earlier file open still reads the
+// earlier report), others are written in place; the system refuses another
+// user's file in a shared folder with the sticky bit from the value of
+// fs.protected_regular that each case names. Each print as the user of its
+// case.
 TEST_F(PrintModule, APrintOverAnEarlierFileChangesItsContentsOnly)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "switching users needs root";
+    const int protectedRegular = readBytes("/proc/sys/fs/protected_regular").trimmed().toInt();
     // user:1002 may read and write, the owning group only read; the mask
     // lets the named user write.
     const QByteArray acl = accessList({ { 0x01, 6, uint32_t(-1) }, { 0x02, 6, 1002 }, { 0x04, 4, uint32_t(-1) },
         { 0x10, 6, uint32_t(-1) }, { 0x20, 4, uint32_t(-1) } });
+    const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n";
     const struct {
         const char* what;
         uid_t folderOwner;
@@ -659,37 +634,54 @@ TEST_F(PrintModule, APrintOverAnEarlierFileChangesItsContentsOnly)
         gid_t group;
         mode_t mode;
         bool attributes; // the access list and a note
+        bool folderDefaults; // the folder hands a default access list to new files
         bool secondName;
         uid_t user;
         gid_t userGroup;
         std::vector<gid_t> groups;
+        bool replaced; // else written in place
+        int refusedFrom = 0; // the value of fs.protected_regular from which the system refuses it
     } cases[] = {
-        { "a team's folder, another member printing", 0, 1234, 0775, 1000, 1234, 0664, false, false, 1001, 2000,
-            { 2000, 1234 } },
-        { "a user's file printed over by root", 1000, 1000, 0755, 1000, 1000, 0640, false, false, 0, 0, { 0 } },
-        { "an access list and a note, the owner printing", 1000, 1000, 0755, 1000, 1000, 0664, true, false, 1000, 1000,
-            { 1000 } },
+        // The member may not give a new file the owner's name: in place.
+        { "a team's folder, another member printing", 0, 1234, 0775, 1000, 1234, 0664, false, false, false, 1001,
+            2000, { 2000, 1234 }, false },
+        { "a user's file printed over by root", 1000, 1000, 0755, 1000, 1000, 0640, false, false, false, 0, 0, { 0 },
+            true },
+        { "an access list and a note, the owner printing", 1000, 1000, 0755, 1000, 1000, 0664, true, false, false,
+            1000, 1000, { 1000 }, true },
+        { "a folder's default access list, a file without one", 1000, 1000, 0755, 1000, 1000, 0644, false, true,
+            false, 1000, 1000, { 1000 }, true },
         { "another user's file in a shared folder with the sticky bit", 0, 0, 01777, 1001, 1001, 0666, false, false,
-            1000, 1000, { 1000 } },
-        { "a file with a second name", 1000, 1000, 0755, 1000, 1000, 0644, false, true, 1000, 1000, { 1000 } },
+            false, 1000, 1000, { 1000 }, false, 1 },
+        { "another member's file in a team's folder with the sticky bit", 0, 1234, 01775, 1000, 1234, 0664, false,
+            false, false, 1001, 2000, { 2000, 1234 }, false, 2 },
+        { "a file with a second name", 1000, 1000, 0755, 1000, 1000, 0644, false, false, true, 1000, 1000, { 1000 },
+            false },
     };
     QTemporaryDir root;
     ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool refused = c.refusedFrom > 0 && protectedRegular >= c.refusedFrom;
+        SCOPED_TRACE(testing::Message() << "fs.protected_regular = " << protectedRegular << ": "
+                                        << (refused ? "refused" : c.replaced ? "replaced" : "written in place"));
         const QString folder = root.filePath(QString::number(++number));
         const QString file = folder + QStringLiteral("/отчет.pdf");
         const QByteArray folderName = QFile::encodeName(folder), name = QFile::encodeName(file);
         const QByteArray second = folderName + "/копия.pdf";
         ASSERT_TRUE(QDir().mkdir(folder));
-        ASSERT_TRUE(writeFile(name, "%PDF-1.4 прежний отчет %%EOF\n", 0600));
+        ASSERT_TRUE(writeFile(name, earlier, 0600));
         ASSERT_EQ(::chown(name.constData(), c.owner, c.group), 0);
         ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
         if (c.attributes) {
             if (::lsetxattr(name.constData(), kAccessList, acl.constData(), size_t(acl.size()), 0) != 0)
                 GTEST_SKIP() << "the file system of " << root.path().toStdString() << " keeps no access lists";
             ASSERT_EQ(::lsetxattr(name.constData(), kNote, "бухгалтерия", strlen("бухгалтерия"), 0), 0);
+        }
+        if (c.folderDefaults) {
+            if (::lsetxattr(folderName.constData(), kDefaultAccessList, acl.constData(), size_t(acl.size()), 0) != 0)
+                GTEST_SKIP() << "the file system of " << root.path().toStdString() << " keeps no access lists";
         }
         if (c.secondName) {
             ASSERT_EQ(::link(name.constData(), second.constData()), 0);
@@ -699,6 +691,8 @@ TEST_F(PrintModule, APrintOverAnEarlierFileChangesItsContentsOnly)
         struct stat before { };
         ASSERT_EQ(::stat(name.constData(), &before), 0);
         const QByteArray aclBefore = attributeOf(name, kAccessList), noteBefore = attributeOf(name, kNote);
+        const Descriptor held(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(held.valid());
 
         VmrPrintFailure failure;
         bool printed = false;
@@ -706,8 +700,17 @@ TEST_F(PrintModule, APrintOverAnEarlierFileChangesItsContentsOnly)
             const AsUser user(c.user, c.userGroup, c.groups);
             printed = printTo(file, 3, &failure);
         }
-        EXPECT_TRUE(printed) << platform::printFailureText(failure).toStdString();
-        EXPECT_TRUE(isWholePdf(file));
+        if (refused) {
+            EXPECT_FALSE(printed);
+            EXPECT_EQ(platform::printFailureText(failure), notWritten(file, "нет доступа"));
+            EXPECT_EQ(readBytes(name), earlier);
+        } else {
+            EXPECT_TRUE(printed) << platform::printFailureText(failure).toStdString();
+            EXPECT_TRUE(isWholePdf(file));
+        }
+        QByteArray heldNow(1 << 20, '\0');
+        heldNow.truncate(std::max<ssize_t>(::pread(held.get(), heldNow.data(), size_t(heldNow.size()), 0), 0));
+        EXPECT_EQ(heldNow, refused || c.replaced ? earlier : readBytes(name));
         struct stat after { };
         ASSERT_EQ(::stat(name.constData(), &after), 0);
         EXPECT_EQ(after.st_uid, before.st_uid);
@@ -753,15 +756,25 @@ TEST_F(PrintModule, ADiskWithoutRoomForASecondCopyIsWrittenInPlace)
         const char* what;
         int lines;
         const char* reason; // none: printed
+        bool writeOnly = false; // printed by a user who may write the file but not read it
     } cases[] = {
         { "a report of the same length", 200, nullptr },
         { "a report ten times as long", 2000, "на диске нет места" },
+        { "a report ten times as long over a file the user may not read", 2000, "на диске нет места", true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QByteArray earlier = contentsOf(file);
         VmrPrintFailure failure;
-        const bool printed = printTo(file, c.lines, &failure);
+        bool printed = false;
+        if (c.writeOnly) {
+            ASSERT_EQ(::geteuid(), 0u) << "the row mounts as root";
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0622), 0);
+            const AsUser nobody(65534, 65534, { 65534 });
+            printed = printTo(file, c.lines, &failure);
+        } else {
+            printed = printTo(file, c.lines, &failure);
+        }
         if (c.reason) {
             EXPECT_FALSE(printed);
             EXPECT_EQ(platform::printFailureText(failure), notWritten(file, c.reason));
@@ -777,59 +790,10 @@ TEST_F(PrintModule, ADiskWithoutRoomForASecondCopyIsWrittenInPlace)
     }
 }
 
-namespace {
-
-// Writes of the file writer that fail with EIO once, after `g_writeBudget`
-// bytes have been written.
-qint64 g_writeBudget = 0;
-bool g_writeFailed = false;
-
-ssize_t failingWrite(int fd, const void* data, size_t size, off_t offset)
-{
-    if (!g_writeFailed && qint64(size) > g_writeBudget) {
-        if (g_writeBudget == 0) {
-            g_writeFailed = true;
-            errno = EIO;
-            return -1;
-        }
-        size = size_t(g_writeBudget);
-    }
-    if (!g_writeFailed)
-        g_writeBudget -= qint64(size);
-    return ::pwrite(fd, data, size, offset);
-}
-
-}  // namespace
-
-// A write in place that fails part-way puts the earlier contents back, the
-// length too, and says why.
-TEST(FilePut, AWriteInPlaceThatFailsPartWayPutsTheEarlierContentsBack)
-{
-    QTemporaryDir folder;
-    const QByteArray name = QFile::encodeName(folder.filePath(QStringLiteral("отчет.pdf")));
-    const QByteArray second = QFile::encodeName(folder.filePath(QStringLiteral("копия.pdf")));
-    const QByteArray earlier(5000, 'x');
-    ASSERT_TRUE(writeFile(name, earlier, 0644));
-    // A second name keeps the file from being replaced: it is written in place.
-    ASSERT_EQ(::link(name.constData(), second.constData()), 0);
-    const platform::PositionedWrite previous = platform::setPositionedWriteForTesting(failingWrite);
-    const auto restore = qScopeGuard([previous] { platform::setPositionedWriteForTesting(previous); });
-    for (const qsizetype length : { 1000, 12000 }) {
-        SCOPED_TRACE(length);
-        g_writeBudget = 700;
-        g_writeFailed = false;
-        EXPECT_EQ(platform::putFile(name, QByteArray(length, 'n')), EIO);
-        EXPECT_TRUE(g_writeFailed);
-        EXPECT_EQ(readBytes(name), earlier);
-        EXPECT_EQ(readBytes(second), earlier);
-    }
-    EXPECT_EQ(namesIn(folder.path()), QStringList({ "копия.pdf", "отчет.pdf" }));
-}
-
-// A link or a pipe that another user planted in a shared folder with the
-// sticky bit (as /tmp) is refused as the system refuses it, where its
-// protection is on: the file the link leads to stays as it was, the pipe
-// gets nothing.
+// A link, a pipe or a file that another user planted in a shared folder with
+// the sticky bit (as /tmp) is refused as the system refuses it, where its
+// protection is on: the file the link leads to and the planted file stay as
+// they were, the pipe gets nothing.
 TEST_F(PrintModule, ALinkOrAPipePlantedInASharedFolderIsRefused)
 {
     if (::geteuid() != 0)
@@ -846,6 +810,10 @@ TEST_F(PrintModule, ALinkOrAPipePlantedInASharedFolderIsRefused)
     ASSERT_EQ(::chown(pipe.constData(), 65534, 65534), 0);
     const Descriptor reader(::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     ASSERT_TRUE(reader.valid());
+    const QByteArray planted = sharedName + "/общий.pdf";
+    ASSERT_TRUE(writeFile(planted, "подброшен", 0666));
+    ASSERT_EQ(::chmod(planted.constData(), 0666), 0);
+    ASSERT_EQ(::chown(planted.constData(), 65534, 65534), 0);
     const auto setting = [](const char* name) { return readBytes(QByteArray("/proc/sys/fs/") + name).trimmed(); };
     const struct {
         const char* what;
@@ -854,6 +822,7 @@ TEST_F(PrintModule, ALinkOrAPipePlantedInASharedFolderIsRefused)
     } cases[] = {
         { "a planted link", link, "protected_symlinks" },
         { "a planted pipe", pipe, "protected_fifos" },
+        { "a planted file", planted, "protected_regular" },
     };
     int checked = 0;
     for (const auto& c : cases) {
@@ -867,12 +836,13 @@ TEST_F(PrintModule, ALinkOrAPipePlantedInASharedFolderIsRefused)
         EXPECT_FALSE(printTo(QFile::decodeName(c.chosen), 3, &failure));
         EXPECT_EQ(platform::printFailureText(failure), notWritten(QFile::decodeName(c.chosen), "нет доступа"));
         EXPECT_EQ(readBytes(victim), "секрет");
+        EXPECT_EQ(readBytes(planted), "подброшен");
         char byte;
         EXPECT_EQ(::read(reader.get(), &byte, 1), 0) << "the pipe got the report";
-        EXPECT_EQ(namesIn(shared.path()), QStringList({ "канал.pdf", "отчет.pdf" }));
+        EXPECT_EQ(namesIn(shared.path()), QStringList({ "канал.pdf", "общий.pdf", "отчет.pdf" }));
     }
     if (checked == 0)
-        GTEST_SKIP() << "fs.protected_symlinks and fs.protected_fifos are off on this system";
+        GTEST_SKIP() << "fs.protected_symlinks, fs.protected_fifos and fs.protected_regular are off on this system";
 }
 
 namespace {
@@ -1062,67 +1032,6 @@ pid_t startProbe(const QByteArray& probe, const QByteArray& current, const QByte
     return error == 0 ? pid : 0;
 }
 
-// How a probe ended, in words; empty for a clean exit.
-std::string howItEnded(int status)
-{
-    if (WIFSIGNALED(status))
-        return "killed by signal " + std::to_string(WTERMSIG(status));
-    return WEXITSTATUS(status) == 0 ? std::string() : "failed with status " + std::to_string(WEXITSTATUS(status));
-}
-
-// A probe that runs longer than this is stopped and its row fails.
-constexpr int kProbeLimitMs = 20000;
-
-// A descriptor that becomes readable when the child `pid` ends; -1 where the
-// system has none.
-int childEndDescriptor(pid_t pid)
-{
-    return int(::syscall(SYS_pidfd_open, pid, 0));
-}
-
-// Waits for the `children` (each with its end descriptor) until one ends or
-// `ms` pass; the one that ended, or 0.
-pid_t awaitAnyChild(const std::vector<std::pair<pid_t, int>>& children, int ms)
-{
-    std::vector<pollfd> ends;
-    for (const auto& [pid, fd] : children)
-        ends.push_back({ fd, POLLIN, 0 });
-    if (::poll(ends.data(), nfds_t(ends.size()), ms) > 0)
-        for (size_t i = 0; i < ends.size(); ++i)
-            if (ends[i].revents != 0)
-                return children[i].first;
-    return 0;
-}
-
-// Reaps the child `pid` that ended or was killed; how it ended.
-std::string reap(pid_t pid)
-{
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return "lost";
-    return howItEnded(status);
-}
-
-// Waits for the child `pid` at most `ms`, then kills it; how it ended.
-std::string awaitChild(pid_t pid, int ms = kProbeLimitMs)
-{
-    if (pid == 0)
-        return "not started";
-    const int end = childEndDescriptor(pid);
-    if (end < 0) {
-        ::kill(pid, SIGKILL);
-        return "not watched, then " + reap(pid);
-    }
-    const bool ended = awaitAnyChild({ { pid, end } }, ms) == pid;
-    ::close(end);
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        return "stopped after " + std::to_string(ms / 1000) + " s, then " + reap(pid);
-    }
-    return reap(pid);
-}
-
 // Set when a modal window outlived the watch that should have closed it.
 bool g_modalOutlivedItsWatch = false;
 
@@ -1194,7 +1103,8 @@ TEST(SuiteGuards, AModalWindowFailsItsTestAndIsClosed)
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->done(QDialog::Rejected);
         });
-        late.start(3000);
+        // Only a guard against a hang: a busy machine may take its time.
+        late.start(20000);
         // One failure, however long the window stayed.
         EXPECT_NONFATAL_FAILURE(
             {

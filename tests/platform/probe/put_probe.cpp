@@ -1,0 +1,118 @@
+// A small program for the file writer's rows: it puts a PDF-like file of
+// BYTES bytes at PATH through the file writer, in a process of its own, under
+// what a row sets, and exits with the writer's result (0 or the error).
+//
+//   vmr_put_probe [--memory-headroom=MIB] [--no-proc] [--refuse=CALL:ERROR]... PATH BYTES
+//
+// --memory-headroom limits the probe's address space to what it maps now and
+// MIB mebibytes more; --no-proc hides /proc behind an empty file system in a
+// mount namespace of its own; --refuse makes the system call CALL (renameat2,
+// linkat) fail with the error number ERROR, as a file system without it does.
+// Exit 200 where a setting could not be made.
+#include "platform/file_put.h"
+
+#include <QByteArray>
+#include <QList>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kNotSet = 200;
+
+// Lets the probe map `headroom` mebibytes more than it maps now.
+bool limitMemory(long headroom)
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    const bool read = statm && std::fscanf(statm, "%lu", &pages) == 1;
+    if (statm)
+        std::fclose(statm);
+    const rlim_t bytes = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(headroom) << 20);
+    const rlimit limit { bytes, bytes };
+    return read && ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+// Hides /proc from the probe.
+bool hideProc()
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && ::mount("vmr-no-proc", "/proc", "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=4k") == 0
+        && ::access("/proc/self", F_OK) != 0;
+}
+
+struct Refusal {
+    long call;
+    int error;
+};
+
+// Makes each refused system call fail with its error from now on.
+bool refuse(const std::vector<Refusal>& refusals)
+{
+    std::vector<sock_filter> filter;
+    filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    for (const Refusal& r : refusals) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(r.call), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (__u32(r.error) & SECCOMP_RET_DATA)));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program { static_cast<unsigned short>(filter.size()), filter.data() };
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+        && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+}
+
+long callNamed(const QByteArray& name)
+{
+    if (name == "renameat2")
+        return SYS_renameat2;
+    if (name == "linkat")
+        return SYS_linkat;
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    long headroom = -1;
+    bool noProc = false;
+    std::vector<Refusal> refusals;
+    QList<QByteArray> operands;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("--memory-headroom=")) {
+            headroom = argument.mid(18).toLong();
+        } else if (argument == "--no-proc") {
+            noProc = true;
+        } else if (argument.startsWith("--refuse=")) {
+            const QList<QByteArray> parts = argument.mid(9).split(':');
+            if (parts.size() != 2 || callNamed(parts[0]) < 0)
+                return kNotSet;
+            refusals.push_back({ callNamed(parts[0]), parts[1].toInt() });
+        } else {
+            operands << argument;
+        }
+    }
+    if (operands.size() != 2)
+        return kNotSet;
+    const qsizetype size = operands[1].toLongLong();
+    QByteArray bytes = "%PDF-1.4\n";
+    bytes += QByteArray(std::max<qsizetype>(size - bytes.size() - 7, 0), 'x');
+    bytes += "\n%%EOF\n";
+    if ((headroom >= 0 && !limitMemory(headroom)) || (noProc && !hideProc())
+        || (!refusals.empty() && !refuse(refusals)))
+        return kNotSet;
+    return platform::putFile(operands[0], bytes);
+}
