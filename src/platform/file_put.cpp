@@ -581,7 +581,7 @@ int putAtFreeName(const QByteArray& path, const QByteArray& bytes, bool lastTry)
     return putNew(folder.get(), name, bytes);
 }
 
-} // namespace
+}  // namespace
 
 PositionedWrite setPositionedWriteForTesting(PositionedWrite write)
 {
@@ -604,4 +604,4 @@ int putFile(const QByteArray& path, const QByteArray& bytes)
     return putStream(path, status, bytes);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -150,4 +150,4 @@ inline std::string awaitChild(pid_t pid, int ms = kProbeLimitMs)
     return reap(pid);
 }
 
-} // namespace testing_support
+}  // namespace testing_support

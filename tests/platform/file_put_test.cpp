@@ -103,7 +103,7 @@ private:
     platform::PositionedWrite m_previous;
 };
 
-} // namespace
+}  // namespace
 
 // A write in place that fails part-way puts the earlier contents back, the
 // length too, also where it failed past the earlier length, and says why.
@@ -153,7 +153,7 @@ ssize_t meddlingWrite(int fd, const void* data, size_t size, off_t offset)
     return ::pwrite(fd, data, size, offset);
 }
 
-} // namespace
+}  // namespace
 
 // Another program takes the earlier file away, or puts another file at its
 // name, while the report is written beside or in place: a free name gets

@@ -82,7 +82,14 @@ long callNamed(const QByteArray& name)
     return -1;
 }
 
-} // namespace
+}  // namespace
+
+// Under AddressSanitizer an allocation that the address-space limit refuses
+// returns nothing, as it does without it, instead of ending the probe.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
 
 int main(int argc, char** argv)
 {
