@@ -133,11 +133,13 @@ bool isActive(QWidget& window)
         && session().x().activeWindow() == XWindow(window.windowHandle()->winId());
 }
 
-// Shows `window` on `screen` at `geometry`, active.
-void showActive(QWidget& window, QScreen& screen, const QRect& geometry)
+// Shows `window` active on the monitor `monitor`, near its corner.
+void showActive(QWidget& window, const QRect& monitor)
 {
-    window.setScreen(&screen);
-    window.setGeometry(geometry);
+    QScreen* screen = QGuiApplication::screenAt(monitor.center());
+    ASSERT_NE(screen, nullptr);
+    window.setScreen(screen);
+    window.setGeometry(QRect(monitor.topLeft() + QPoint(20, 100), QSize(801, 600)));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(waitFor([&] { return isActive(window); }));
@@ -183,10 +185,9 @@ TEST(MessageBoxOnMonitors, ABoxFitsTheMonitorItEndsOnAndIsPlacedAsADialogIs)
     const QRect large(800, 0, 1920, 1080);
     if (!onMonitors({ small, large }))
         return;
-    QScreen* screen = QGuiApplication::screenAt(large.center());
-    ASSERT_NE(screen, nullptr);
     QWidget window;
-    ASSERT_NO_FATAL_FAILURE(showActive(window, *screen, QRect(820, 100, 801, 600)));
+    ASSERT_NO_FATAL_FAILURE(showActive(window, large));
+    QScreen* screen = window.screen();
     for (const bool overTheWindow : { false, true }) {
         SCOPED_TRACE(overTheWindow ? "over the window" : "no parent");
         for (int open = 1; open <= 7; ++open) {
@@ -256,10 +257,9 @@ TEST(MessageBoxOnMonitors, ABoxDroppedOverTheEdgeOfAMonitorSettles)
     const QRect small(1920, 0, 800, 600);
     if (!onMonitors({ large, small }))
         return;
-    QScreen* screen = QGuiApplication::screenAt(large.center());
-    ASSERT_NE(screen, nullptr);
     QWidget window;
-    ASSERT_NO_FATAL_FAILURE(showActive(window, *screen, QRect(100, 100, 801, 600)));
+    ASSERT_NO_FATAL_FAILURE(showActive(window, large));
+    QScreen* screen = window.screen();
     // Long enough to see a box that is fitted again each time its own new
     // size moves its centre to the other monitor: each fit is a round trip
     // through the window manager, a few milliseconds, so such a box changes
