@@ -491,7 +491,8 @@ protected:
             }
             return false;
         case QEvent::Move:
-            // Once the move is done: Qt tells of the new screen apart.
+            // Once Qt has all of the move: it learns of the new screen after
+            // the new place.
             if (m_settled)
                 QMetaObject::invokeMethod(this, &PlacesAndFitsBox::moved, Qt::QueuedConnection);
             return false;
@@ -537,6 +538,8 @@ private:
         QScreen* screen = screenOf(*m_window);
         if (!screen)
             return;
+        // QMessageBox sizes itself for the screen Qt names, on a layout
+        // request.
         if (m_window->screen() != screen)
             m_window->setScreen(screen);
         if (screen != m_screen && m_text)
