@@ -262,13 +262,15 @@ TEST(MessageBoxOnMonitors, ABoxDroppedOverTheEdgeOfAMonitorSettles)
     QScreen* screen = window.screen();
     // Long enough to see a box that is fitted again each time its own new
     // size moves its centre to the other monitor: each fit is a round trip
-    // through the window manager, a few milliseconds, so such a box changes
-    // size dozens of times in it, and at least once even on a busy machine.
-    // A settled box is watched for all of it.
+    // through the window manager, tens of milliseconds, so such a box
+    // changes size dozens of times in it, and at least once even on a busy
+    // machine. A settled box is watched for all of it.
     constexpr int kWatchMs = 2000;
     for (const int onto : { 10, 40 }) {
         SCOPED_TRACE(testing::Message() << onto << " px onto the small monitor");
         ASSERT_TRUE(waitFor([&] { return isActive(window); }));
+        // A 5,000-letter path: too tall for a box half the large monitor
+        // wide, it takes the monitor's widest box, 1,000 px.
         const bool shown = whileShown(missingFile(5000), nullptr, [&](QMessageBox& box) {
             const std::optional<Settled> opened = settled(box);
             ASSERT_TRUE(opened) << "the box did not settle as it opened";
