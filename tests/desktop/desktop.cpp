@@ -857,11 +857,11 @@ bool drag(XWindow window, QPoint from, QPoint to)
 {
     X11& screen = session().x();
     const QPoint place = screen.screenGeometry(window).topLeft();
-    // Takes the mouse to `at` until the window manager has moved the window
-    // along, as the user sees it follow, going by `before` first and again
-    // while it has not: the window manager may let a motion pass unseen (it
-    // begins a move on one past its drag threshold and learns of the next
-    // ones only once it has asked where the mouse is).
+    // Takes the mouse to `at` by way of `before` until the window manager has
+    // moved the window along, as the user sees it follow, and again while it
+    // has not: the window manager begins a move on a motion past its drag
+    // threshold without moving the window, and may miss a motion that comes
+    // while it does.
     const auto follow = [&](QPoint before, QPoint at) {
         QElapsedTimer moved;
         return waitFor(
@@ -878,9 +878,11 @@ bool drag(XWindow window, QPoint from, QPoint to)
             10000);
     };
     const QPoint step(from.x() < to.x() ? 20 : -20, 0);
-    return xdotool(screen, mouseTo(screen, from) + QStringList { QStringLiteral("mousedown"), QStringLiteral("1") })
-        && follow(from + step, from + 2 * step) && follow(to - step, to)
-        && xdotool(screen, { QStringLiteral("mouseup"), QStringLiteral("1") });
+    const bool followed
+        = xdotool(screen, mouseTo(screen, from) + QStringList { QStringLiteral("mousedown"), QStringLiteral("1") })
+        && follow(from + step, from + 2 * step) && follow(to - step, to);
+    // Released even where the window did not follow.
+    return xdotool(screen, { QStringLiteral("mouseup"), QStringLiteral("1") }) && followed;
 }
 
 bool sendKey(XWindow window, std::uint32_t keysym, std::uint16_t state)
