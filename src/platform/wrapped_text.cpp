@@ -8,8 +8,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -333,52 +334,78 @@ public:
     {
         restore();
         m_box.ensurePolished();
+        const Room room = measure(screen);
+        if (!surelyTallerThan(m_text, m_label.fontMetrics(), room.lineWidth(), room.tallest) && wrap(room))
+            return;
+        scroll(room);
+    }
+
+private:
+    // What a screen leaves the box, and what the box takes beside its text.
+    struct Room {
+        int softLimit; // the width QMessageBox gives a box at least once its text wraps
+        int widest; // the box's widest
+        int tallest; // the box's tallest
+        int beside; // beside its label: margins, icon, spacing
+        int besideText; // beside the text in its label
+        int lineWidth() const { return widest - beside - besideText; }
+    };
+
+    Room measure(const QScreen& screen)
+    {
         const QRect available = screen.availableGeometry();
         const QSize frame = frameSize(m_box);
         // QMessageBox is at least half the screen wide (up to 500 px) once
         // its text wraps, and never wider than its hard limit.
-        const int softLimit = std::min(available.width() / 2, 500);
         const int hardLimit =
             available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
-        const int widest = std::min(available.width() - frame.width(), hardLimit);
-        const int tallest = available.height() - frame.height();
-        // What the box takes beside its label (margins, icon, spacing),
-        // measured with the label as wide as the screen, wider than any row
+        Room room;
+        room.softLimit = std::min(available.width() / 2, 500);
+        room.widest = std::min(available.width() - frame.width(), hardLimit);
+        room.tallest = available.height() - frame.height();
+        // Measured with the label as wide as the screen, wider than any row
         // of buttons, and without its text, which a long text would lay out
         // in vain.
         m_label.clear();
         m_label.setMinimumWidth(available.width());
         m_grid.invalidate();
-        const int beside = m_grid.totalMinimumSize().width() - available.width();
+        room.beside = m_grid.totalMinimumSize().width() - available.width();
         m_label.setMinimumWidth(m_minimum);
         m_grid.invalidate();
         const QMargins margins = m_label.contentsMargins();
-        const int besideText =
-            margins.left() + margins.right() + 2 * m_label.margin() + std::max(m_label.indent(), 0);
-        const int lineWidth = widest - beside - besideText;
-        if (!surelyTallerThan(m_text, m_label.fontMetrics(), lineWidth, tallest)) {
-            showWrapped(m_label, m_text, lineWidth);
-            m_label.setWordWrap(true);
-            // A text that would make the box taller than the screen takes the
-            // widest label instead of the one QMessageBox picks.
-            m_grid.invalidate();
-            const int picked = std::clamp(m_grid.totalMinimumSize().width(), softLimit, widest);
-            if (boxHeight(m_grid, picked) <= tallest)
-                return;
-            m_label.setMinimumWidth(widest - beside);
-            if (boxHeight(m_grid, widest) <= tallest)
-                return;
-            m_label.setMinimumWidth(m_minimum);
-        }
-        // Too tall even so: the text scrolls in what is left of the screen.
-        const auto [scrolled, scrolledWidth] = scrollText(m_grid, m_label, widest - beside, widest, tallest);
-        showWrapped(*scrolled, m_text, scrolledWidth - besideText);
+        room.besideText = margins.left() + margins.right() + 2 * m_label.margin() + std::max(m_label.indent(), 0);
+        return room;
+    }
+
+    // Shows the text wrapped in QMessageBox's label, at the width QMessageBox
+    // picks or, for a text that would make the box taller than the screen
+    // there, the widest: true if the box fits the screen so.
+    bool wrap(const Room& room)
+    {
+        showWrapped(m_label, m_text, room.lineWidth());
+        m_label.setWordWrap(true);
+        m_grid.invalidate();
+        const int picked = std::clamp(m_grid.totalMinimumSize().width(), room.softLimit, room.widest);
+        if (boxHeight(m_grid, picked) <= room.tallest)
+            return true;
+        m_label.setMinimumWidth(room.widest - room.beside);
+        if (boxHeight(m_grid, room.widest) <= room.tallest)
+            return true;
+        m_label.setMinimumWidth(m_minimum);
+        return false;
+    }
+
+    // Shows the text scrolling in what is left of the screen.
+    void scroll(const Room& room)
+    {
+        const auto [scrolled, scrolledWidth]
+            = scrollText(m_grid, m_label, room.widest - room.beside, room.widest, room.tallest);
+        showWrapped(*scrolled, m_text, scrolledWidth - room.besideText);
         // QMessageBox's label, out of sight, keeps the text the box reports.
         delete m_label.findChild<QObject*>(kOriginalOnCopy, Qt::FindDirectChildrenOnly);
         m_label.setText(m_text);
     }
 
-private:
     // QMessageBox's label as it was before any fitting, in its place.
     void restore()
     {
@@ -403,9 +430,9 @@ private:
     const int m_minimum;
 };
 
-// The screen a window lies on. Qt may still name the one it lay on before
-// its latest move (it learns of the two apart), or already the one the
-// window system framed it on for a moment.
+// The screen that holds a window's centre. Qt may still name the one it lay
+// on before its latest move (it learns of the two apart), or already the one
+// the window system framed it on for a moment.
 QScreen* screenOf(const QWindow& window)
 {
     QScreen* named = window.screen();
@@ -419,19 +446,25 @@ QScreen* screenOf(const QWindow& window)
     return named;
 }
 
-// Keeps a box fitted to the screen it lies on. The box opens on the screen
-// its text was fitted for, and is placed there as QDialog places a dialog
-// once QMessageBox has sized it. Until the window system has placed it (it
-// is activated), Qt may hold a place it had for a moment (the window manager
-// framing it at 0,0): QMessageBox sizing itself again then would move it
-// there, since Qt sends the place with the size, so its layout requests wait
-// until then. From then on, whenever it comes to lie on another screen, its
-// text is fitted for that screen and QMessageBox sizes it again; it is not
-// moved.
-class OpensOnScreen : public QObject {
+// Places a box on the screen it opens on and keeps it fitted to the screen
+// it is moved to. The box opens on the screen its text was fitted for, and
+// is placed there as QDialog places a dialog once QMessageBox has sized it.
+// Until the window system has placed it (it is activated), Qt may hold a
+// place it had for a moment (the window manager framing it at 0,0):
+// QMessageBox sizing itself again then would move it there, since Qt sends
+// the place with the size, so its layout requests wait until then. From then
+// on, each time it is moved (its place changes), its text is fitted for the
+// screen that holds its centre, if another, and QMessageBox sizes it again;
+// it is not moved. A box grows and shrinks from its corner, so a new size
+// may put its centre on another screen: that is no move, and the box stays
+// fitted where it was dropped instead of changing size without end.
+class PlacesAndFitsBox : public QObject {
 public:
-    OpensOnScreen(QMessageBox& box, QScreen& screen, std::unique_ptr<BoxText> text)
-        : QObject(&box), m_box(box), m_screen(&screen), m_text(std::move(text))
+    PlacesAndFitsBox(QMessageBox& box, QScreen& screen, std::unique_ptr<BoxText> text)
+        : QObject(&box)
+        , m_box(box)
+        , m_screen(&screen)
+        , m_text(std::move(text))
     {
         if (m_text)
             m_text->fit(screen);
@@ -442,23 +475,46 @@ protected:
     {
         if (watched != &m_box)
             return false;
-        if (event->type() == QEvent::LayoutRequest && m_window && !m_settled)
-            return true;  // sent again once settled
-        if (event->type() == QEvent::WindowActivate && m_window && !m_settled) {
-            m_settled = true;
-            QMetaObject::invokeMethod(this, &OpensOnScreen::moved, Qt::QueuedConnection);
+        switch (event->type()) {
+        case QEvent::LayoutRequest:
+            if (m_window && !m_settled)
+                return true; // sent again once settled
+            // QMessageBox sizes itself for the screen Qt names: the one the
+            // text is fitted for.
+            if (m_window && m_screen && m_window->screen() != m_screen)
+                m_window->setScreen(m_screen);
+            return false;
+        case QEvent::WindowActivate:
+            if (m_window && !m_settled) {
+                m_settled = true;
+                QMetaObject::invokeMethod(this, &PlacesAndFitsBox::moved, Qt::QueuedConnection);
+            }
+            return false;
+        case QEvent::Move:
+            // Once Qt has all of the move: it learns of the new screen after
+            // the new place.
+            if (m_settled)
+                QMetaObject::invokeMethod(this, &PlacesAndFitsBox::moved, Qt::QueuedConnection);
+            return false;
+        case QEvent::Show:
+            if (event->spontaneous())
+                return false;
+            show(event);
+            return true;
+        default:
             return false;
         }
-        if (event->type() != QEvent::Show || event->spontaneous())
-            return false;
+    }
+
+private:
+    void show(QEvent* event)
+    {
         // QMessageBox sizes itself for the screen its window is on as it is
         // shown: the one its text was fitted for.
         if (QWindow* window = m_box.windowHandle(); window && window != m_window) {
             if (m_screen && window->screen() != m_screen)
                 window->setScreen(m_screen);
             m_window = window;
-            // Once the move is done: Qt tells of the new screen midway.
-            connect(m_window, &QWindow::screenChanged, this, &OpensOnScreen::moved, Qt::QueuedConnection);
         }
         // The box sizes itself first, then is placed. The event goes to the
         // box again without this filter, so a filter installed after this
@@ -468,14 +524,19 @@ protected:
         m_box.installEventFilter(this);
         if (m_screen)
             m_box.move(dialogPlace(m_box, *m_screen));
-        return true;
     }
 
-private:
     void moved()
     {
-        QScreen* screen = m_window ? screenOf(*m_window) : nullptr;
-        if (!screen || !m_box.isVisible() || !m_settled)
+        if (!m_window || !m_box.isVisible() || !m_settled)
+            return;
+        // Only its size changed: no move.
+        const QPoint place = m_window->position();
+        if (m_place == place)
+            return;
+        m_place = place;
+        QScreen* screen = screenOf(*m_window);
+        if (!screen)
             return;
         // QMessageBox sizes itself for the screen Qt names, on a layout
         // request.
@@ -493,6 +554,7 @@ private:
     const std::unique_ptr<BoxText> m_text;
     QPointer<QWindow> m_window;
     bool m_settled = false;  // the window system has placed the box
+    std::optional<QPoint> m_place; // where the box was moved last
 };
 
 }  // namespace
@@ -560,7 +622,7 @@ void wrapMessageBoxText(QMessageBox& box)
     std::unique_ptr<BoxText> text;
     if (label && grid && grid->indexOf(label) >= 0)
         text = std::make_unique<BoxText>(box, *label, *grid);
-    box.installEventFilter(new OpensOnScreen(box, *screen, std::move(text)));
+    box.installEventFilter(new PlacesAndFitsBox(box, *screen, std::move(text)));
 }
 
 }  // namespace platform

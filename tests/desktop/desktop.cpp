@@ -821,19 +821,68 @@ Session& session()
 
 bool click(QPoint at, int count) { return click(session().x(), at, count); }
 
-bool click(const X11& screen, QPoint at, int count)
+namespace {
+
+// Runs xdotool with `arguments` on the screen `screen` reads: true once it
+// has done them all.
+bool xdotool(const X11& screen, const QStringList& arguments)
 {
-    ChildProcess xdotool;
+    ChildProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(screen.display()));
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QStringLiteral("--screen"), QString::number(screen.screen()),
-                   QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                   QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
-                   QStringLiteral("120"), QStringLiteral("1")});
-    return waitFor([&] { return xdotool.state() == QProcess::NotRunning; }) &&
-           xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral("xdotool"), arguments);
+    return waitFor([&] { return run.state() == QProcess::NotRunning; }) && run.exitStatus() == QProcess::NormalExit
+        && run.exitCode() == 0;
+}
+
+// xdotool's words for moving the mouse to `at` on the screen `screen` reads.
+QStringList mouseTo(const X11& screen, QPoint at)
+{
+    return { QStringLiteral("mousemove"), QStringLiteral("--screen"), QString::number(screen.screen()),
+        QString::number(at.x()), QString::number(at.y()) };
+}
+
+} // namespace
+
+bool click(const X11& screen, QPoint at, int count)
+{
+    return xdotool(screen,
+        mouseTo(screen, at)
+            + QStringList { QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+                QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1") });
+}
+
+bool drag(XWindow window, QPoint from, QPoint to)
+{
+    X11& screen = session().x();
+    const QPoint place = screen.screenGeometry(window).topLeft();
+    // Takes the mouse to `at` by way of `before` until the window manager has
+    // moved the window along, as the user sees it follow, and again while it
+    // has not: the window manager begins a move on a motion past its drag
+    // threshold without moving the window, and may miss a motion that comes
+    // while it does.
+    const auto follow = [&](QPoint before, QPoint at) {
+        QElapsedTimer moved;
+        return waitFor(
+            [&] {
+                if (moved.isValid() && screen.screenGeometry(window).topLeft() == place + at - from)
+                    return true;
+                if (!moved.isValid() || moved.hasExpired(200)) {
+                    if (!xdotool(screen, mouseTo(screen, before) + mouseTo(screen, at)))
+                        return false;
+                    moved.start();
+                }
+                return false;
+            },
+            10000);
+    };
+    const QPoint step(from.x() < to.x() ? 20 : -20, 0);
+    const bool followed
+        = xdotool(screen, mouseTo(screen, from) + QStringList { QStringLiteral("mousedown"), QStringLiteral("1") })
+        && follow(from + step, from + 2 * step) && follow(to - step, to);
+    // Released even where the window did not follow.
+    return xdotool(screen, { QStringLiteral("mouseup"), QStringLiteral("1") }) && followed;
 }
 
 bool sendKey(XWindow window, std::uint32_t keysym, std::uint16_t state)

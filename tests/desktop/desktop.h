@@ -269,6 +269,11 @@ bool qtHasCaughtUp();
 // pace of a double click. Qt's events are processed meanwhile.
 bool click(const X11& screen, QPoint at, int count = 1);
 bool click(QPoint at, int count = 1);
+// A drag with the left button from `from` to `to` on the suite's first
+// screen, as the user makes it (xdotool), that moves `window` through the
+// window manager: true once it has followed the mouse there and the button
+// is released.
+bool drag(XWindow window, QPoint from, QPoint to);
 // A key (press and release) sent to `window` through the X server, with the
 // modifier `state`, as a window manager that leaves the key alone passes it
 // on. Openbox keeps Alt+Space from the keyboard for its window menu (and

@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -117,6 +119,61 @@ void expectCentredOrAgainstAnEdge(const Span& box, double centre, int frame, int
     }
 }
 
+// The text of an error box with a path of `letters` letters.
+QString missingFile(int letters)
+{
+    return QStringLiteral("Нет файла /")
+        + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(letters / 26 + 1).left(letters);
+}
+
+// The window is active in Qt and for the window manager.
+bool isActive(QWidget& window)
+{
+    return QApplication::activeWindow() == &window
+        && session().x().activeWindow() == XWindow(window.windowHandle()->winId());
+}
+
+// Shows `window` active on the monitor `monitor`, near its corner.
+void showActive(QWidget& window, const QRect& monitor)
+{
+    QScreen* screen = QGuiApplication::screenAt(monitor.center());
+    ASSERT_NE(screen, nullptr);
+    window.setScreen(screen);
+    window.setGeometry(QRect(monitor.topLeft() + QPoint(20, 100), QSize(801, 600)));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return isActive(window); }));
+}
+
+// Opens an error box with `text` through the real services, over `parent`
+// if given, runs `act` on it once it shows and closes it; false if no box
+// showed.
+bool whileShown(const QString& text, QWidget* parent, const std::function<void(QMessageBox&)>& act)
+{
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        shown = true;
+        const QPointer<QMessageBox> open(box);
+        act(*box);
+        if (open)
+            open->reject();
+    });
+    poll.start();
+    platform::MessageBoxRequest request;
+    request.caption = QStringLiteral("Vmr_tk5");
+    request.text = text;
+    request.icon = platform::MessageIcon::Stop;
+    request.parent = parent;
+    platform::RealServices().messageBox(request);
+    return shown;
+}
+
 // The main window on the large monitor and active, the mouse on the small
 // one: an error box with a 4,000-letter path, without a parent or over the
 // window, opens on the large monitor, fits it with its OK button, and lies
@@ -126,50 +183,27 @@ TEST(MessageBoxOnMonitors, ABoxFitsTheMonitorItEndsOnAndIsPlacedAsADialogIs)
 {
     const QRect small(0, 0, 800, 600);
     const QRect large(800, 0, 1920, 1080);
-    if (!onMonitors({small, large}))
+    if (!onMonitors({ small, large }))
         return;
-    QScreen* screen = QGuiApplication::screenAt(large.center());
-    ASSERT_NE(screen, nullptr);
     QWidget window;
-    window.setScreen(screen);
-    window.setGeometry(QRect(820, 100, 801, 600));
-    window.show();
-    const auto windowActive = [&] {
-        return QApplication::activeWindow() == &window &&
-               session().x().activeWindow() == XWindow(window.windowHandle()->winId());
-    };
-    window.activateWindow();
-    ASSERT_TRUE(waitFor(windowActive));
-    const QString text =
-        QStringLiteral("Нет файла /") + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(160).left(4000);
-    for (const bool overTheWindow : {false, true}) {
+    ASSERT_NO_FATAL_FAILURE(showActive(window, large));
+    QScreen* screen = window.screen();
+    for (const bool overTheWindow : { false, true }) {
         SCOPED_TRACE(overTheWindow ? "over the window" : "no parent");
         for (int open = 1; open <= 7; ++open) {
             SCOPED_TRACE(testing::Message() << "open " << open);
             QCursor::setPos(small.center());
             ASSERT_TRUE(waitFor([&] { return QCursor::pos() == small.center(); }));
-            ASSERT_TRUE(waitFor(windowActive));
+            ASSERT_TRUE(waitFor([&] { return isActive(window); }));
             std::optional<Settled> box;
             QList<QRect> buttons;
-            QTimer poll;
-            poll.setInterval(0);
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!shown || !shown->isVisible())
-                    return;
-                poll.stop();
-                box = settled(*shown);
-                for (QAbstractButton* button : shown->buttons())
-                    buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
-                shown->reject();
-            });
-            poll.start();
-            platform::MessageBoxRequest request;
-            request.caption = QStringLiteral("Vmr_tk5");
-            request.text = text;
-            request.icon = platform::MessageIcon::Stop;
-            request.parent = overTheWindow ? &window : nullptr;
-            platform::RealServices().messageBox(request);
+            const bool shown
+                = whileShown(missingFile(4000), overTheWindow ? &window : nullptr, [&](QMessageBox& shown) {
+                      box = settled(shown);
+                      for (QAbstractButton* button : shown.buttons())
+                          buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+                  });
+            ASSERT_TRUE(shown);
             ASSERT_TRUE(box) << "the box did not settle";
             const QRect available = screen->availableGeometry();
             EXPECT_EQ(box->screen, screen);
@@ -181,13 +215,84 @@ TEST(MessageBoxOnMonitors, ABoxFitsTheMonitorItEndsOnAndIsPlacedAsADialogIs)
             const QRect over = overTheWindow ? window.frameGeometry() : available;
             const QRect& frame = box->frame;
             const QRect& client = box->client;
-            expectCentredOrAgainstAnEdge({frame.x(), frame.width(), client.x(), client.width()},
-                                         over.x() + over.width() / 2.0, kFrame.width(), available.left(),
-                                         available.left() + available.width());
-            expectCentredOrAgainstAnEdge({frame.y(), frame.height(), client.y(), client.height()},
-                                         over.y() + over.height() / 2.0, kFrame.height(), available.top(),
-                                         available.top() + available.height());
+            expectCentredOrAgainstAnEdge({ frame.x(), frame.width(), client.x(), client.width() },
+                over.x() + over.width() / 2.0, kFrame.width(), available.left(), available.left() + available.width());
+            expectCentredOrAgainstAnEdge({ frame.y(), frame.height(), client.y(), client.height() },
+                over.y() + over.height() / 2.0, kFrame.height(), available.top(), available.top() + available.height());
         }
+    }
+}
+
+// Counts the size changes of a widget.
+class Resizes : public QObject {
+public:
+    explicit Resizes(QWidget& widget)
+        : m_widget(widget)
+    {
+        widget.installEventFilter(this);
+    }
+    ~Resizes() override { m_widget.removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
+};
+
+// The large monitor first, the main window on it and active: a box that
+// opened fitted to the large monitor, dragged by its title bar through the
+// window manager until its centre lies a few pixels onto the small monitor
+// and dropped there, is fitted once for the small monitor and then keeps its
+// size, though that size puts its centre back on the large monitor.
+TEST(MessageBoxOnMonitors, ABoxDroppedOverTheEdgeOfAMonitorSettles)
+{
+    const QRect large(0, 0, 1920, 1080);
+    const QRect small(1920, 0, 800, 600);
+    if (!onMonitors({ large, small }))
+        return;
+    QWidget window;
+    ASSERT_NO_FATAL_FAILURE(showActive(window, large));
+    QScreen* screen = window.screen();
+    // Long enough to see a box that is fitted again each time its own new
+    // size moves its centre to the other monitor: each fit is a round trip
+    // through the window manager, tens of milliseconds, so such a box
+    // changes size dozens of times in it, and at least once even on a busy
+    // machine. A settled box is watched for all of it.
+    constexpr int kWatchMs = 2000;
+    for (const int onto : { 10, 40 }) {
+        SCOPED_TRACE(testing::Message() << onto << " px onto the small monitor");
+        ASSERT_TRUE(waitFor([&] { return isActive(window); }));
+        // A 5,000-letter path: too tall for a box half the large monitor
+        // wide, it takes the monitor's widest box, 1,000 px.
+        const bool shown = whileShown(missingFile(5000), nullptr, [&](QMessageBox& box) {
+            const std::optional<Settled> opened = settled(box);
+            ASSERT_TRUE(opened) << "the box did not settle as it opened";
+            ASSERT_EQ(opened->screen, screen);
+            const QRect& client = opened->client;
+            // The middle of its title bar, dragged along so far that its
+            // centre lands `onto` pixels onto the small monitor.
+            const QPoint grip(opened->frame.center().x(), (opened->frame.top() + client.top()) / 2);
+            const int by = small.left() + onto - (client.x() + client.width() / 2);
+            ASSERT_TRUE(desktop::drag(XWindow(box.winId()), grip, grip + QPoint(by, 0)));
+            // Fitted for the small monitor, then settled where it was dropped.
+            ASSERT_TRUE(waitFor([&] { return box.width() != client.width(); })) << "not fitted again once dropped";
+            const std::optional<Settled> dropped = settled(box);
+            ASSERT_TRUE(dropped) << "the box did not settle once dropped";
+            EXPECT_EQ(dropped->client.topLeft(), client.topLeft() + QPoint(by, 0));
+            EXPECT_LE(dropped->frame.width(), small.width());
+            const Resizes resizes(box);
+            EXPECT_FALSE(waitFor([&] { return resizes.count > 0; }, kWatchMs))
+                << resizes.count << " size changes within " << kWatchMs << " ms of settling";
+            EXPECT_EQ(box.geometry(), dropped->qt);
+        });
+        ASSERT_TRUE(shown);
     }
 }
 

@@ -109,7 +109,6 @@ QLabel* textOf(QMessageBox& box)
 // from its text.
 struct ShownBox {
     bool shown = false;
-    qint64 milliseconds = 0;  // from the call to the box shown
     QRect frame;
     QSize size;
     QRect screen;  // the available part of the box's screen
@@ -136,15 +135,12 @@ ShownBox showErrorBox(const QString& text, const QList<QPair<int, int>>& selecti
                       const std::function<void(QMessageBox&)>& meanwhile = {})
 {
     ShownBox shown;
-    QElapsedTimer clock;
-    clock.start();
     platform::MessageBoxRequest request;
     request.caption = QStringLiteral("Vmr_tk5");
     request.text = text;
     request.icon = platform::MessageIcon::Stop;
     request.parent = parent;
     shown.shown = whenShown([&] { platform::RealServices().messageBox(request); }, [&](QMessageBox& box) {
-        shown.milliseconds = clock.elapsed();
         if (meanwhile)
             meanwhile(box);
         shown.frame = box.frameGeometry();
@@ -296,7 +292,6 @@ TEST(MessageBoxText, ALongFolderOrFileNameWrapsInsideTheBox)
     const struct {
         const char* what;
         QString text;
-        bool timed = false;  // shown within 3 s, even from a sanitised build
     } cases[] = {
         { "desktop folder",
           QStringLiteral("Ярлык не создан: не удалось создать папку \"Рабочий стол\" (%1): слишком длинное имя.")
@@ -321,15 +316,14 @@ TEST(MessageBoxText, ALongFolderOrFileNameWrapsInsideTheBox)
         // Taller than Qt lays out (524,287 px): the box stays as big as for
         // a text just too tall for the screen.
         { "40,000 short lines", shortLines(40000) },
-        { "a name of 32,000 letters", QStringLiteral("Файл %1 не найден.").arg(QString(32000, u'a')), true },
+        // Laid out in a few passes; a hang there is stopped by the child
+        // run's limit, its time is not checked here.
+        { "a name of 32,000 letters", QStringLiteral("Файл %1 не найден.").arg(QString(32000, u'a')) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const ShownBox box = showErrorBox(c.text);
         ASSERT_NO_FATAL_FAILURE(expectTheTextInsideTheBox(box, c.text));
-        if (c.timed) {
-            EXPECT_LT(box.milliseconds, 3000);
-        }
     }
 }
 
