@@ -504,8 +504,9 @@ bool madeByTheOpen(const struct stat& opened)
     return S_ISREG(opened.st_mode) && opened.st_size == 0 && opened.st_uid == ::geteuid();
 }
 
-// An earlier plain file that `path` leads to, as `resolved` describes it.
-int putOverEarlier(const QByteArray& path, const struct stat& resolved, const QByteArray& bytes, bool lastTry)
+// The plain file that `path` leads to, as `resolved` describes it, or none
+// yet behind a link to no file (`resolved` null), which the open makes.
+int putOverEarlier(const QByteArray& path, const struct stat* resolved, const QByteArray& bytes, bool lastTry)
 {
     bool readable = true;
     Descriptor file = openToWrite(path, readable);
@@ -514,8 +515,8 @@ int putOverEarlier(const QByteArray& path, const struct stat& resolved, const QB
         return errno;
     if (!S_ISREG(opened.st_mode))
         return EBUSY;
-    // Taken away just before the open, which made a new file in its place.
-    const bool created = !sameFile(opened, resolved) && madeByTheOpen(opened);
+    // Also where the earlier file was taken away just before the open.
+    const bool created = (!resolved || !sameFile(opened, *resolved)) && madeByTheOpen(opened);
     return putPlain(path, file, opened, readable, created, bytes, lastTry);
 }
 
@@ -559,15 +560,8 @@ int putStream(const QByteArray& path, const struct stat& resolved, const QByteAr
 int putAtFreeName(const QByteArray& path, const QByteArray& bytes, bool lastTry)
 {
     struct stat status { };
-    if (::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        bool readable = true;
-        Descriptor made = openToWrite(path, readable);
-        if (!made.valid() || ::fstat(made.get(), &status) != 0)
-            return errno;
-        if (!S_ISREG(status.st_mode))
-            return EBUSY;
-        return putPlain(path, made, status, readable, madeByTheOpen(status), bytes, lastTry);
-    }
+    if (::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+        return putOverEarlier(path, nullptr, bytes, lastTry);
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     if (name.isEmpty())
@@ -600,7 +594,7 @@ int putFile(const QByteArray& path, const QByteArray& bytes)
             return errno;
     }
     if (S_ISREG(status.st_mode))
-        return putOverEarlier(path, status, bytes, false);
+        return putOverEarlier(path, &status, bytes, false);
     return putStream(path, status, bytes);
 }
 

@@ -41,6 +41,15 @@ inline bool writeFile(const QByteArray& path, const QByteArray& bytes, mode_t mo
         && file.write(bytes) == bytes.size() && file.flush();
 }
 
+// What the open file `fd` holds now, up to 1 MiB: a program that holds a
+// file open reads it so.
+inline QByteArray heldBytes(int fd)
+{
+    QByteArray bytes(1 << 20, '\0');
+    const ssize_t read = ::pread(fd, bytes.data(), size_t(bytes.size()), 0);
+    return bytes.left(std::max<ssize_t>(read, 0));
+}
+
 // Every name in the folder `path`, hidden ones included.
 inline QStringList namesIn(const QString& path)
 {

@@ -62,14 +62,6 @@ bool setFlags(const QByteArray& path, int flags, bool on)
     return ::ioctl(file.get(), FS_IOC_SETFLAGS, &current) == 0;
 }
 
-// The first `size` bytes the open file `fd` holds now.
-QByteArray heldBytes(int fd, qsizetype size)
-{
-    QByteArray bytes(size, '\0');
-    const ssize_t read = ::pread(fd, bytes.data(), size_t(size), 0);
-    return bytes.left(std::max<ssize_t>(read, 0));
-}
-
 // Writes of the file writer that fail with EIO once, after `g_writeBudget`
 // bytes have been written.
 qint64 g_writeBudget = 0;
@@ -304,7 +296,8 @@ TEST(FilePut, AFileMountedOntoItsNameIsWrittenInPlace)
         if (::mount(source.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0)
             GTEST_SKIP() << "no file can be mounted here: " << std::strerror(errno);
         const auto unmount = qScopeGuard([&name] { ::umount2(name.constData(), MNT_DETACH); });
-        EXPECT_EQ(platform::putFile(name, kReport), 0) << std::strerror(platform::putFile(name, kReport));
+        const int error = platform::putFile(name, kReport);
+        EXPECT_EQ(error, 0) << std::strerror(error);
         EXPECT_EQ(readBytes(source), kReport);
         EXPECT_EQ(namesIn(folder.path()), QStringList { "отчет.pdf" });
     }
@@ -352,7 +345,7 @@ TEST(FilePut, AReplacedFileKeepsItsFlags)
     const Descriptor held(::open(name.constData(), O_RDONLY | O_CLOEXEC));
     ASSERT_TRUE(held.valid());
     EXPECT_EQ(platform::putFile(name, kReport), 0);
-    EXPECT_EQ(heldBytes(held.get(), earlier.size()), earlier);
+    EXPECT_EQ(heldBytes(held.get()), earlier);
     EXPECT_EQ(readBytes(name), kReport);
     EXPECT_EQ(flagsOf(name), flags);
     EXPECT_EQ(namesIn(folder.path()), QStringList { "отчет.pdf" });

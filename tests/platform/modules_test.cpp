@@ -72,6 +72,7 @@ using testing_support::awaitChild;
 using testing_support::childEndDescriptor;
 using testing_support::contentsOf;
 using testing_support::fakes;
+using testing_support::heldBytes;
 using testing_support::howItEnded;
 using testing_support::isWholePdf;
 using testing_support::kProbeLimitMs;
@@ -708,9 +709,7 @@ TEST_F(PrintModule, APrintOverAnEarlierFileChangesItsContentsOnly)
             EXPECT_TRUE(printed) << platform::printFailureText(failure).toStdString();
             EXPECT_TRUE(isWholePdf(file));
         }
-        QByteArray heldNow(1 << 20, '\0');
-        heldNow.truncate(std::max<ssize_t>(::pread(held.get(), heldNow.data(), size_t(heldNow.size()), 0), 0));
-        EXPECT_EQ(heldNow, refused || c.replaced ? earlier : readBytes(name));
+        EXPECT_EQ(heldBytes(held.get()), refused || c.replaced ? earlier : readBytes(name));
         struct stat after { };
         ASSERT_EQ(::stat(name.constData(), &after), 0);
         EXPECT_EQ(after.st_uid, before.st_uid);

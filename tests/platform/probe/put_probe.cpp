@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
