@@ -15,6 +15,7 @@ packages=(
   xvfb openbox trayer xdotool
   x11-xserver-utils  # xrandr: the desktop suite splits a screen into two monitors
   dbus-daemon  # a session bus of its own, where the desktop suite counts bus connections
+  btrfs-progs  # mkfs.btrfs: the file writer's row of btrfs-only flags, on a loop device
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -25,14 +25,20 @@ namespace platform {
 namespace {
 
 PositionedWrite g_write = ::pwrite;
+MakingStepWatch g_stepWatch = nullptr;
 
 // Earlier contents larger than this are not kept for putting back.
 constexpr off_t kMostKept = off_t(256) << 20;
 
 // The flags of a file (chattr's) that a new file takes over from the one it
-// replaces. A file that is append-only or immutable is written in place
-// instead, where the system says what those allow.
-constexpr int kCarriedFlags = (FS_FL_USER_MODIFIABLE | FS_NOCOW_FL) & ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
+// replaces: those a user may set, also the ones the common mask leaves out
+// (no copy-on-write, no compression, data journalling, direct access). A
+// file that is append-only or immutable is written in place instead, where
+// the system says what those allow.
+constexpr int kCarriedFlags = (FS_FL_USER_MODIFIABLE | FS_NOCOW_FL | FS_NOCOMP_FL | FS_JOURNAL_DATA_FL | FS_DAX_FL)
+    & ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
+
+constexpr char kAccessList[] = "system.posix_acl_access";
 
 bool sameFile(const struct stat& a, const struct stat& b)
 {
@@ -44,17 +50,27 @@ bool outOfRoom(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
-// What came of replacing an earlier file from beside: done, failed with the
-// system's error, or to be written in place instead, nothing left behind.
+// What came of one way of putting the report: done, failed with the
+// system's error, to be written in place instead (nothing left behind), or
+// the chosen name freed by another program meanwhile, to be put there anew.
 struct Outcome {
-    enum Kind { Done, Failed, InPlaceInstead };
+    enum Kind { Done, Failed, InPlaceInstead, NameFreed };
     Kind kind;
     int error = 0;
 
     static Outcome done() { return { Done }; }
     static Outcome failed(int error) { return { Failed, error }; }
+    static Outcome of(int error) { return error ? failed(error) : done(); }
     static Outcome inPlaceInstead() { return { InPlaceInstead }; }
+    static Outcome nameFreed() { return { NameFreed }; }
 };
+
+// Lets a test look at the new file between the steps of making it.
+void stepDone(int made)
+{
+    if (g_stepWatch)
+        g_stepWatch(made);
+}
 
 // EFBIG where `size` bytes pass the file-size limit, which a write would
 // meet only part-way.
@@ -73,9 +89,12 @@ int reserveRoom(int fd, qint64 size)
 {
     if (size == 0)
         return 0;
-    int result;
-    while ((result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size))) != 0 && errno == EINTR) { }
-    return result != 0 && (outOfRoom(errno) || errno == EFBIG) ? errno : 0;
+    for (;;) {
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) == 0)
+            return 0;
+        if (errno != EINTR)
+            return outOfRoom(errno) || errno == EFBIG ? errno : 0;
+    }
 }
 
 // Writes all `size` bytes at `data` at the start of `fd`; 0 or the error.
@@ -128,37 +147,48 @@ private:
     size_t m_size = 0;
 };
 
-// The folder holding the file `status` describes, which `path` leads to, and
-// its name there, told from the path resolved as the system resolves it;
-// false where that name no longer holds the file, or cannot be told.
-bool placeOf(const QByteArray& path, const struct stat& status, Descriptor& folder, QByteArray& name)
+// Where a file lies: its folder, and its name there.
+struct Place {
+    Descriptor folder;
+    QByteArray name;
+
+    bool found() const { return folder.valid(); }
+};
+
+// The place of the file `status` describes, which `path` leads to, told from
+// the path resolved as the system resolves it; none where that name no
+// longer holds the file, or where it cannot be told.
+Place placeOf(const QByteArray& path, const struct stat& status)
 {
+    Place place;
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr), &std::free);
     if (!real)
-        return false;
+        return place;
     const QByteArray resolved(real.get());
     const qsizetype slash = resolved.lastIndexOf('/');
-    if (slash < 0)
-        return false;
-    name = resolved.mid(slash + 1);
-    folder.reset(::open(slash == 0 ? "/" : resolved.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    place.name = resolved.mid(slash + 1);
+    if (slash < 0 || place.name.isEmpty())
+        return place;
+    place.folder.reset(::open(slash == 0 ? "/" : resolved.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat found { };
-    return folder.valid() && !name.isEmpty()
-        && ::fstatat(folder.get(), name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(found, status);
+    if (place.found()
+        && (::fstatat(place.folder.get(), place.name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0
+            || !sameFile(found, status)))
+        place.folder.reset();
+    return place;
 }
 
 // Takes away the file `made` that this print made at the end of `path`.
 void removeMade(const QByteArray& path, const struct stat& made)
 {
-    Descriptor folder;
-    QByteArray name;
-    if (placeOf(path, made, folder, name))
-        ::unlinkat(folder.get(), name.constData(), 0);
+    const Place place = placeOf(path, made);
+    if (place.found())
+        ::unlinkat(place.folder.get(), place.name.constData(), 0);
 }
 
 // Whether `path` still leads to the file `file`: 0, ENOENT where it leads to
-// nothing, EBUSY where another program put another file there, or the
-// system's error.
+// nothing (the file taken away, or its folder moved), EBUSY where another
+// program put another file there, or the system's error.
 int nameNow(const QByteArray& path, const struct stat& file)
 {
     struct stat current { };
@@ -251,36 +281,72 @@ bool carryFlags(int from, int to)
         && (had & kCarriedFlags) == (wanted & kCarriedFlags);
 }
 
-// Gives the new file `to` the flags, owner, group, mode and extended
-// attributes (access list included) of the earlier file `from`; true only
-// where it then has all of them, and nothing else.
-bool carryOver(int from, const struct stat& status, int to)
+// Gives the new file `to` the extended attribute `name` of `from`, read back.
+bool carryAttribute(int from, int to, const QByteArray& name)
 {
-    // The flags first, while the new file is still the program's own.
-    if (!carryFlags(from, to))
-        return false;
-    // The owner may change only where the system allows it; the mode comes
-    // after, as a change of owner clears the set-user and set-group bits.
-    (void)::fchown(to, status.st_uid, status.st_gid);
-    (void)::fchmod(to, status.st_mode & 07777);
+    QByteArray value, copied;
+    return attributeValue(from, name, value)
+        && ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) == 0
+        && attributeValue(to, name, copied) && copied == value;
+}
+
+// Gives the new file `to` the extended attributes of `from` and none other:
+// those that came with it (a folder's default access list, a security
+// label) taken away first, the access list last, as it sets the permission
+// bits as the earlier file has them.
+bool carryAttributes(int from, int to)
+{
     std::vector<QByteArray> wanted, had;
     if (!attributeNames(from, wanted) || !attributeNames(to, had))
         return false;
-    // The folder's default access list, or a security label, may have come
-    // with the new file.
-    for (const QByteArray& name : had)
-        if (!std::binary_search(wanted.begin(), wanted.end(), name) && ::fremovexattr(to, name.constData()) != 0)
+    for (const QByteArray& name : had) {
+        if (std::binary_search(wanted.begin(), wanted.end(), name))
+            continue;
+        if (::fremovexattr(to, name.constData()) != 0)
             return false;
-    QByteArray value, copied;
-    for (const QByteArray& name : wanted) {
-        if (!attributeValue(from, name, value)
-            || ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0
-            || !attributeValue(to, name, copied) || copied != value)
-            return false;
+        stepDone(to);
     }
+    for (const QByteArray& name : wanted) {
+        if (name == kAccessList)
+            continue;
+        if (!carryAttribute(from, to, name))
+            return false;
+        stepDone(to);
+    }
+    if (std::binary_search(wanted.begin(), wanted.end(), QByteArray(kAccessList))) {
+        if (!carryAttribute(from, to, kAccessList))
+            return false;
+        stepDone(to);
+    }
+    return attributeNames(to, had) && had == wanted;
+}
+
+// Gives the new file `to`, made owner-only, the flags, owner, group,
+// extended attributes (access list included) and mode of the earlier file
+// `from`; true only where it then has all of them. In an order that never
+// opens it to anyone the earlier file shuts out: the flags while it is still
+// the program's own; the owner and group while it is owner-only; the access
+// list, which gives the permission bits the earlier file has; the mode last,
+// for the set-user, set-group and sticky bits that the steps before clear.
+bool carryOver(int from, const struct stat& status, int to)
+{
+    if (!carryFlags(from, to))
+        return false;
+    stepDone(to);
+    // The owner may change only where the system allows it; elsewhere the
+    // file is written in place.
+    (void)::fchown(to, status.st_uid, status.st_gid);
     struct stat made { };
+    if (::fstat(to, &made) != 0 || made.st_uid != status.st_uid || made.st_gid != status.st_gid)
+        return false;
+    stepDone(to);
+    if (!carryAttributes(from, to))
+        return false;
+    if (::fchmod(to, status.st_mode & 07777) != 0)
+        return false;
+    stepDone(to);
     return ::fstat(to, &made) == 0 && made.st_uid == status.st_uid && made.st_gid == status.st_gid
-        && (made.st_mode & 07777) == (status.st_mode & 07777) && attributeNames(to, had) && had == wanted;
+        && (made.st_mode & 07777) == (status.st_mode & 07777);
 }
 
 // Removes the hidden file `name` of `folder` when it goes, unless kept.
@@ -316,21 +382,30 @@ int fill(Descriptor& file, const QByteArray& bytes)
     return error ? error : closed;
 }
 
+// Whether a way of renaming or linking answered as a file system or a
+// sandbox's filter without it answers (EINVAL, ENOSYS, EOPNOTSUPP, EPERM):
+// nothing else has it refuse the program's own hidden file onto a free name.
+bool wayMissing(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
 // Moves the hidden file `from` of `folder` onto the name `to` there, where
-// no file has that name yet.
+// no file has that name yet; where every way is missing, the reason of the
+// last one tried.
 int moveOntoNew(int folder, const QByteArray& from, const QByteArray& to)
 {
     if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
-    if (errno != EINVAL && errno != ENOSYS)
+    if (!wayMissing(errno))
         return errno;
-    // A file system without that kind of rename: a second name, then the
-    // hidden one taken away.
+    // Without the no-replace rename: a second name, then the hidden one
+    // taken away.
     if (::linkat(folder, from.constData(), folder, to.constData(), 0) == 0) {
         ::unlinkat(folder, from.constData(), 0);
         return 0;
     }
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+    if (!wayMissing(errno))
         return errno;
     // Nor second names: a plain rename, where the name is still free.
     struct stat existing { };
@@ -384,34 +459,42 @@ int putNew(int folder, const QByteArray& name, const QByteArray& bytes)
     return 0;
 }
 
-// Replaces the earlier file open as `earlier`, named `name` in `folder`, by a
-// whole new file made beside it; in place instead where the new file cannot
-// carry all the earlier one had, gets no room, or may not take its name.
-Outcome replaceFromBeside(
-    int folder, const QByteArray& name, int earlier, const struct stat& status, const QByteArray& bytes)
+// An earlier plain file open to be written: as the open found it, whether
+// the user may read it (so that its contents can be kept to be put back),
+// and whether this print's open made it (behind a link to no file yet).
+struct Earlier {
+    Descriptor file;
+    struct stat status { };
+    bool readable = true;
+    bool madeByThisPrint = false;
+};
+
+// Replaces the earlier file `earlier`, which `path` leads to and `place`
+// holds, by a whole new file made beside it; in place instead where the new
+// file cannot carry all the earlier one had, gets no room, or may not take
+// its name.
+Outcome replaceFromBeside(const QByteArray& path, const Place& place, const Earlier& earlier, const QByteArray& bytes)
 {
+    const int folder = place.folder.get();
     QByteArray hidden;
-    // Owner-only until it carries the earlier file's owner, group and access
-    // list: nobody the earlier file shuts out may open it meanwhile.
+    // Owner-only until it carries all the earlier file had: mode 0600 also
+    // masks out every entry of a folder's default access list that comes
+    // with it, so nobody the earlier file shuts out may open it meanwhile.
     Descriptor file(createIn(folder, 0600, hidden));
     if (!file.valid())
         return Outcome::inPlaceInstead();
     Leftover leftover(folder, hidden);
-    if (!carryOver(earlier, status, file.get()))
+    stepDone(file.get());
+    if (!carryOver(earlier.file.get(), earlier.status, file.get()))
         return Outcome::inPlaceInstead();
     if (const int error = fill(file, bytes))
         return outOfRoom(error) ? Outcome::inPlaceInstead() : Outcome::failed(error);
-    struct stat current { };
-    if (::fstatat(folder, name.constData(), &current, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT)
-            return Outcome::failed(errno);
-        // Taken away by another program meanwhile: the name is free.
-        if (const int error = moveOntoNew(folder, hidden, name))
-            return Outcome::failed(error == EEXIST ? EBUSY : error);
-    } else if (!sameFile(current, status)) {
-        // Another program put another file there meanwhile.
-        return Outcome::failed(EBUSY);
-    } else if (::renameat(folder, hidden.constData(), folder, name.constData()) != 0) {
+    // Only over the earlier file at the chosen path: not where another
+    // program took it away or moved its folder (the name is free), nor over
+    // another file put there meanwhile.
+    if (const int error = nameNow(path, earlier.status))
+        return error == ENOENT ? Outcome::nameFreed() : Outcome::failed(error);
+    if (::renameat(folder, hidden.constData(), folder, place.name.constData()) != 0) {
         // A shared folder with the sticky bit lets only owners rename onto a
         // file; a file mounted onto its name cannot be replaced.
         if (errno == EPERM || errno == EACCES || errno == EBUSY || errno == EXDEV)
@@ -442,60 +525,73 @@ int writeInPlace(int file, const QByteArray& bytes, const EarlierContents& earli
     return error;
 }
 
-int putAtFreeName(const QByteArray& path, const QByteArray& bytes, bool lastTry);
-
-// An earlier plain file that `path` leads to, open as `file` (readable or
-// not), as `status` describes it; `created` where this print made it empty
-// through a link, and takes it away again on failure. `lastTry` where the
-// earlier file was already taken away once during this print.
-int putPlain(const QByteArray& path, Descriptor& file, const struct stat& status, bool readable, bool created,
-    const QByteArray& bytes, bool lastTry)
+// Writes `bytes` over the earlier file `earlier`, which `path` leads to, in
+// place, and closes it; where the path no longer leads to it at the end, the
+// earlier contents are put back: the report counts only at the chosen path.
+Outcome writeOverInPlace(const QByteArray& path, Earlier& earlier, const QByteArray& bytes)
 {
-    Descriptor folder;
-    QByteArray name;
-    const bool placed = placeOf(path, status, folder, name);
+    EarlierContents kept;
+    if (earlier.readable)
+        kept.keep(earlier.file.get(), earlier.status.st_size);
+    const int written = writeInPlace(earlier.file.get(), bytes, kept);
+    const int lost = written ? 0 : nameNow(path, earlier.status);
+    if (lost)
+        kept.putBack(earlier.file.get());
+    const int closed = earlier.file.close();
+    if (lost == ENOENT)
+        return Outcome::nameFreed();
+    return Outcome::of(written ? written : lost ? lost : closed);
+}
+
+// The earlier plain file `earlier` that `path` leads to: replaced from
+// beside where it can be, else written in place; where the print fails, a
+// file that this print's open made is taken away again.
+Outcome putPlain(const QByteArray& path, Earlier& earlier, const QByteArray& bytes)
+{
     Outcome outcome = Outcome::inPlaceInstead();
-    // A file of more names keeps them all only when written in place; a
-    // folder that keeps every name would keep the hidden file too.
-    if (placed && status.st_nlink == 1 && onDiskOf(folder.get(), status) && !keepsEveryName(folder.get()))
-        outcome = replaceFromBeside(folder.get(), name, file.get(), status, bytes);
-    int error = outcome.error;
-    bool nameFree = false;
-    if (outcome.kind == Outcome::InPlaceInstead) {
-        EarlierContents earlier;
-        if (readable)
-            earlier.keep(file.get(), status.st_size);
-        error = writeInPlace(file.get(), bytes, earlier);
-        // The report counts only where the name still holds it.
-        if (!error && (error = nameNow(path, status)) != 0) {
-            nameFree = error == ENOENT;
-            earlier.putBack(file.get());
-        }
-        const int closed = file.close();
-        if (!error)
-            error = closed;
+    {
+        // A file of more names keeps them all only when written in place; a
+        // folder that keeps every name would keep the hidden file too.
+        const Place place = placeOf(path, earlier.status);
+        if (place.found() && earlier.status.st_nlink == 1 && onDiskOf(place.folder.get(), earlier.status)
+            && !keepsEveryName(place.folder.get()))
+            outcome = replaceFromBeside(path, place, earlier, bytes);
     }
-    if (error && created && placed)
-        removeMade(path, status);
-    // Taken away by another program during the print: the name is free.
-    if (nameFree)
-        return lastTry ? EBUSY : putAtFreeName(path, bytes, true);
-    return error;
+    if (outcome.kind == Outcome::InPlaceInstead)
+        outcome = writeOverInPlace(path, earlier, bytes);
+    if (outcome.kind != Outcome::Done && earlier.madeByThisPrint)
+        removeMade(path, earlier.status);
+    return outcome;
+}
+
+// Opens `path` by `access` as one that may be created, not blocking on a
+// pipe that no program reads (a file put at the name meanwhile may be one);
+// -1 with errno set.
+int openMayCreate(const QByteArray& path, int access)
+{
+    constexpr int kFlags = O_CREAT | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(path.constData(), access | kFlags | O_NONBLOCK, 0666);
+    if (fd >= 0 || errno != EWOULDBLOCK)
+        return fd;
+    // Another program holds a lease on the plain file (a file server's
+    // oplock or delegation): wait, as any program's open does, until it lets
+    // go. Only a plain file answers so, where waiting cannot hang on a pipe.
+    return ::open(path.constData(), access | kFlags, 0666);
 }
 
 // Opens the file `path` leads to for writing as any program opens it: by its
 // path, an open that may create, so that the system's rules for files in
-// shared folders apply; readable too where the user may read it.
-Descriptor openToWrite(const QByteArray& path, bool& readable)
+// shared folders apply; readable too where the user may read it. 0 or the
+// system's error.
+int openToWrite(const QByteArray& path, Earlier& earlier)
 {
-    constexpr int kFlags = O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    readable = true;
-    Descriptor file(::open(path.constData(), O_RDWR | kFlags, 0666));
-    if (!file.valid() && errno == EACCES) {
-        readable = false;
-        file.reset(::open(path.constData(), O_WRONLY | kFlags, 0666));
+    earlier.readable = true;
+    earlier.file.reset(openMayCreate(path, O_RDWR));
+    if (!earlier.file.valid() && errno == EACCES) {
+        earlier.readable = false;
+        earlier.file.reset(openMayCreate(path, O_WRONLY));
     }
-    return file;
+    return earlier.file.valid() ? 0 : errno;
 }
 
 // Whether `opened` is a file that this print's open has just made.
@@ -506,18 +602,18 @@ bool madeByTheOpen(const struct stat& opened)
 
 // The plain file that `path` leads to, as `resolved` describes it, or none
 // yet behind a link to no file (`resolved` null), which the open makes.
-int putOverEarlier(const QByteArray& path, const struct stat* resolved, const QByteArray& bytes, bool lastTry)
+Outcome putOverEarlier(const QByteArray& path, const struct stat* resolved, const QByteArray& bytes)
 {
-    bool readable = true;
-    Descriptor file = openToWrite(path, readable);
-    struct stat opened { };
-    if (!file.valid() || ::fstat(file.get(), &opened) != 0)
-        return errno;
-    if (!S_ISREG(opened.st_mode))
-        return EBUSY;
+    Earlier earlier;
+    if (const int error = openToWrite(path, earlier))
+        return Outcome::failed(error);
+    if (::fstat(earlier.file.get(), &earlier.status) != 0)
+        return Outcome::failed(errno);
+    if (!S_ISREG(earlier.status.st_mode))
+        return Outcome::failed(EBUSY);
     // Also where the earlier file was taken away just before the open.
-    const bool created = (!resolved || !sameFile(opened, *resolved)) && madeByTheOpen(opened);
-    return putPlain(path, file, opened, readable, created, bytes, lastTry);
+    earlier.madeByThisPrint = (!resolved || !sameFile(earlier.status, *resolved)) && madeByTheOpen(earlier.status);
+    return putPlain(path, earlier, bytes);
 }
 
 // Writes `bytes` to the pipe or device `stream`, opened without blocking,
@@ -557,22 +653,40 @@ int putStream(const QByteArray& path, const struct stat& resolved, const QByteAr
 // A name `path` that leads to no file: a new file of that name, or where it
 // is a link to no file yet, the file it leads to, made by the system where
 // its rules let it.
-int putAtFreeName(const QByteArray& path, const QByteArray& bytes, bool lastTry)
+Outcome putAtFreeName(const QByteArray& path, const QByteArray& bytes)
 {
     struct stat status { };
     if (::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode))
-        return putOverEarlier(path, nullptr, bytes, lastTry);
+        return putOverEarlier(path, nullptr, bytes);
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     if (name.isEmpty())
-        return EISDIR;
+        return Outcome::failed(EISDIR);
     const Descriptor folder(::open(slash < 0 ? "."
             : slash == 0                     ? "/"
                                              : path.left(slash).constData(),
         O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
-        return errno;
-    return putNew(folder.get(), name, bytes);
+        return Outcome::failed(errno);
+    return Outcome::of(putNew(folder.get(), name, bytes));
+}
+
+// What `path` leads to, as the system follows its links; 0 or the error.
+int resolve(const QByteArray& path, struct stat& status)
+{
+    const Descriptor target(::open(path.constData(), O_PATH | O_CLOEXEC));
+    return target.valid() && ::fstat(target.get(), &status) == 0 ? 0 : errno;
+}
+
+// The file `path` leads to, written as its kind is.
+Outcome putAt(const QByteArray& path, const QByteArray& bytes)
+{
+    struct stat status { };
+    if (const int error = resolve(path, status))
+        return error == ENOENT ? putAtFreeName(path, bytes) : Outcome::failed(error);
+    if (S_ISREG(status.st_mode))
+        return putOverEarlier(path, &status, bytes);
+    return Outcome::of(putStream(path, status, bytes));
 }
 
 }  // namespace
@@ -582,20 +696,20 @@ PositionedWrite setPositionedWriteForTesting(PositionedWrite write)
     return std::exchange(g_write, write ? write : ::pwrite);
 }
 
+MakingStepWatch setMakingStepWatchForTesting(MakingStepWatch watch)
+{
+    return std::exchange(g_stepWatch, watch);
+}
+
 int putFile(const QByteArray& path, const QByteArray& bytes)
 {
-    // What the path leads to, as the system follows its links.
-    struct stat status { };
-    {
-        const Descriptor target(::open(path.constData(), O_PATH | O_CLOEXEC));
-        if (!target.valid())
-            return errno == ENOENT ? putAtFreeName(path, bytes, false) : errno;
-        if (::fstat(target.get(), &status) != 0)
-            return errno;
-    }
-    if (S_ISREG(status.st_mode))
-        return putOverEarlier(path, &status, bytes, false);
-    return putStream(path, status, bytes);
+    Outcome outcome = putAt(path, bytes);
+    // Another program freed the chosen name during the print: the report
+    // goes to the free name; freed once more, the print fails rather than
+    // chase it.
+    for (int freed = 1; outcome.kind == Outcome::NameFreed; ++freed)
+        outcome = freed == 1 ? putAtFreeName(path, bytes) : Outcome::failed(EBUSY);
+    return outcome.error;
 }
 
 }  // namespace platform

@@ -18,12 +18,19 @@ namespace platform {
 //   file-size limit checked and room reserved first, the earlier contents put
 //   back where a write still fails part-way.
 // - A pipe or a device is written in place.
-// A failure leaves an earlier file as it was and no file of its own.
+// A failure leaves an earlier file as it was and no file of its own. The
+// print counts only where `path` leads to the report at its end.
 int putFile(const QByteArray& path, const QByteArray& bytes);
 
 // The positioned write that putFile writes plain files with (pwrite unless a
 // test set another, to fail part-way); returns the previous one.
 using PositionedWrite = ssize_t (*)(int fd, const void* data, size_t size, off_t offset);
 PositionedWrite setPositionedWriteForTesting(PositionedWrite write);
+
+// Called with the new file's descriptor after each step of making it beside
+// an earlier file (none unless a test sets one, to look at it between the
+// steps); returns the previous one.
+using MakingStepWatch = void (*)(int made);
+MakingStepWatch setMakingStepWatchForTesting(MakingStepWatch watch);
 
 }  // namespace platform

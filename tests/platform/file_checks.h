@@ -8,15 +8,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -71,6 +75,32 @@ inline QByteArray contentsOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unread)");
 }
+
+// The extended attribute `name` of the file `path`, not following a link;
+// "(none)" where it has none.
+inline QByteArray attributeOf(const QByteArray& path, const char* name)
+{
+    QByteArray value(4096, '\0');
+    const ssize_t size = ::lgetxattr(path.constData(), name, value.data(), size_t(value.size()));
+    return size < 0 ? QByteArray("(none)") : value.left(size);
+}
+
+// An access list as the system stores it: entries of tag, permissions and id.
+inline QByteArray accessList(std::initializer_list<std::tuple<uint16_t, uint16_t, uint32_t>> entries)
+{
+    QByteArray bytes;
+    const auto put = [&bytes](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(uint32_t(2));
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag);
+        put(permissions);
+        put(id);
+    }
+    return bytes;
+}
+
+inline constexpr char kAccessList[] = "system.posix_acl_access";
+inline constexpr char kDefaultAccessList[] = "system.posix_acl_default";
 
 // Runs the rest of a scope as the user `uid` of the group `gid`, a member of
 // `groups` too: the effective ids, switched back at its end. Only root may

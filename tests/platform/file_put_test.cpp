@@ -9,8 +9,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <linux/fs.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
@@ -27,6 +30,24 @@ namespace {
 // The report the rows put: a whole PDF file of its own bytes.
 const QByteArray kReport = "%PDF-1.4\n" + QByteArray(3000, 'n') + "\n%%EOF\n";
 
+// Runs the program `arguments` name (looked up in PATH where the name has no
+// slash), its output dropped; how it ended, empty for a clean exit.
+std::string runProgram(QList<QByteArray> arguments)
+{
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+    return started ? awaitChild(pid) : "not started";
+}
+
 // Puts a report of `size` bytes at `path` through the writer in a process
 // of its own, with `options` (see put_probe.cpp); how that process ended,
 // empty where the report was put.
@@ -34,12 +55,13 @@ std::string putInProbe(const QByteArray& path, const QList<QByteArray>& options,
 {
     QList<QByteArray> arguments { platform::programFolder() + "/vmr_put_probe" };
     arguments << options << path << QByteArray::number(size);
-    std::vector<char*> argv;
-    for (QByteArray& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    return ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? awaitChild(pid) : "not started";
+    return runProgram(arguments);
+}
+
+// How a probe ends that exits with the error `error`.
+std::string endedWith(int error)
+{
+    return error == 0 ? std::string() : "failed with status " + std::to_string(error);
 }
 
 // The flags (chattr's) of the file or folder `path`; -1 where they cannot be read.
@@ -82,18 +104,23 @@ ssize_t failingWrite(int fd, const void* data, size_t size, off_t offset)
     return ::pwrite(fd, data, size, offset);
 }
 
-// Sets the writer's positioned write for the time of a row.
-class WriteSeam {
+// Sets one of the writer's seams for the time of a row.
+template <typename Hook, Hook (*set)(Hook)> class Seam {
 public:
-    explicit WriteSeam(platform::PositionedWrite write)
-        : m_previous(platform::setPositionedWriteForTesting(write))
+    explicit Seam(Hook hook)
+        : m_previous(set(hook))
     {
     }
-    ~WriteSeam() { platform::setPositionedWriteForTesting(m_previous); }
+    Seam(const Seam&) = delete;
+    Seam& operator=(const Seam&) = delete;
+    ~Seam() { set(m_previous); }
 
 private:
-    platform::PositionedWrite m_previous;
+    Hook m_previous;
 };
+
+using WriteSeam = Seam<platform::PositionedWrite, platform::setPositionedWriteForTesting>;
+using StepSeam = Seam<platform::MakingStepWatch, platform::setMakingStepWatchForTesting>;
 
 }  // namespace
 
@@ -125,12 +152,36 @@ TEST(FilePut, AWriteInPlaceThatFailsPartWayPutsTheEarlierContentsBack)
     EXPECT_EQ(namesIn(folder.path()), QStringList({ "копия.pdf", "отчет.pdf" }));
 }
 
+// An empty file the user made before the print (as `touch` makes one) is
+// no file of the print's own: a print over it that fails leaves it there,
+// replaced from beside or written in place.
+TEST(FilePut, AnEmptyEarlierFileStaysWhereAPrintOverItFails)
+{
+    const WriteSeam seam(failingWrite);
+    for (const bool secondName : { false, true }) {
+        SCOPED_TRACE(secondName ? "written in place" : "written beside");
+        QTemporaryDir folder;
+        const QByteArray name = QFile::encodeName(folder.filePath(QStringLiteral("отчет.pdf")));
+        ASSERT_TRUE(writeFile(name, {}, 0644));
+        if (secondName) {
+            ASSERT_EQ(::link(name.constData(), QFile::encodeName(folder.filePath(QStringLiteral("копия.pdf"))).constData()), 0);
+        }
+        g_writeBudget = 0;
+        g_writeFailed = false;
+        EXPECT_EQ(platform::putFile(name, kReport), EIO);
+        EXPECT_TRUE(g_writeFailed);
+        EXPECT_EQ(namesIn(folder.path()),
+            secondName ? QStringList({ "копия.pdf", "отчет.pdf" }) : QStringList { "отчет.pdf" });
+        EXPECT_EQ(QFileInfo(QFile::decodeName(name)).size(), 0);
+    }
+}
+
 namespace {
 
 // What another program does to the chosen name at the writer's first write.
-enum class Meddling { TakesItAway, PutsAnotherFileThere };
+enum class Meddling { TakesItAway, PutsAnotherFileThere, MovesItsFolder };
 Meddling g_meddling = Meddling::TakesItAway;
-QByteArray g_chosen, g_other;
+QByteArray g_chosen, g_other, g_chosenFolder, g_movedFolder;
 bool g_meddled = false;
 
 ssize_t meddlingWrite(int fd, const void* data, size_t size, off_t offset)
@@ -139,18 +190,21 @@ ssize_t meddlingWrite(int fd, const void* data, size_t size, off_t offset)
         g_meddled = true;
         if (g_meddling == Meddling::TakesItAway)
             ::unlink(g_chosen.constData());
-        else
+        else if (g_meddling == Meddling::PutsAnotherFileThere)
             ::rename(g_other.constData(), g_chosen.constData());
+        else
+            ::rename(g_chosenFolder.constData(), g_movedFolder.constData());
     }
     return ::pwrite(fd, data, size, offset);
 }
 
 }  // namespace
 
-// Another program takes the earlier file away, or puts another file at its
-// name, while the report is written beside or in place: a free name gets
-// the report, another program's file is left alone and the print fails;
-// either way the print is done only where the name holds the report.
+// Another program takes the earlier file away, puts another file at its
+// name, or moves its folder while the report is written beside or in place:
+// a free name gets the report, another program's file is left alone and the
+// print fails, a moved folder fails it with the earlier file as it was;
+// either way the print is done only where the chosen path holds the report.
 TEST(FilePut, AFileTakenAwayOrReplacedDuringThePrintIsNeverReportedPrintedElsewhere)
 {
     const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n", other = "чужой файл";
@@ -162,58 +216,77 @@ TEST(FilePut, AFileTakenAwayOrReplacedDuringThePrintIsNeverReportedPrintedElsewh
     } cases[] = {
         { "written beside, the earlier file taken away", false, Meddling::TakesItAway, 0 },
         { "written beside, another file put there", false, Meddling::PutsAnotherFileThere, EBUSY },
+        { "written beside, its folder moved", false, Meddling::MovesItsFolder, ENOENT },
         { "written in place, the earlier file taken away", true, Meddling::TakesItAway, 0 },
         { "written in place, another file put there", true, Meddling::PutsAnotherFileThere, EBUSY },
+        { "written in place, its folder moved", true, Meddling::MovesItsFolder, ENOENT },
     };
     const WriteSeam seam(meddlingWrite);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir folder;
-        g_chosen = QFile::encodeName(folder.filePath(QStringLiteral("отчет.pdf")));
-        g_other = QFile::encodeName(folder.filePath(QStringLiteral("чужой.pdf")));
-        const QByteArray second = QFile::encodeName(folder.filePath(QStringLiteral("копия.pdf")));
+        QTemporaryDir root;
+        g_chosenFolder = QFile::encodeName(root.filePath(QStringLiteral("отчеты")));
+        g_movedFolder = QFile::encodeName(root.filePath(QStringLiteral("архив")));
+        ASSERT_EQ(::mkdir(g_chosenFolder.constData(), 0755), 0);
+        g_chosen = g_chosenFolder + "/отчет.pdf";
+        g_other = g_chosenFolder + "/чужой.pdf";
         ASSERT_TRUE(writeFile(g_chosen, earlier, 0644));
         ASSERT_TRUE(writeFile(g_other, other, 0644));
         if (c.secondName) {
-            ASSERT_EQ(::link(g_chosen.constData(), second.constData()), 0);
+            ASSERT_EQ(::link(g_chosen.constData(), (g_chosenFolder + "/копия.pdf").constData()), 0);
         }
         g_meddling = c.meddling;
         g_meddled = false;
         EXPECT_EQ(platform::putFile(g_chosen, kReport), c.result);
         EXPECT_TRUE(g_meddled);
-        EXPECT_EQ(readBytes(g_chosen), c.result == 0 ? kReport : other);
+        const bool moved = c.meddling == Meddling::MovesItsFolder;
+        const QByteArray folder = moved ? g_movedFolder : g_chosenFolder;
+        EXPECT_EQ(readBytes(folder + "/отчет.pdf"), c.result == 0 ? kReport : moved ? earlier : other);
         QStringList names { "отчет.pdf" };
-        if (c.meddling == Meddling::TakesItAway)
+        if (c.meddling != Meddling::PutsAnotherFileThere)
             names << "чужой.pdf";
         if (c.secondName) {
             // The earlier file's other name keeps what it held.
-            EXPECT_EQ(readBytes(second), earlier);
+            EXPECT_EQ(readBytes(folder + "/копия.pdf"), earlier);
             names << "копия.pdf";
         }
         names.sort();
-        EXPECT_EQ(namesIn(folder.path()), names);
+        EXPECT_EQ(namesIn(QFile::decodeName(folder)), names);
+        EXPECT_EQ(namesIn(root.path()), QStringList { moved ? QStringLiteral("архив") : QStringLiteral("отчеты") });
     }
 }
 
 // A file system without the no-replace rename (NFS), or without second
-// names as well (EPERM, EOPNOTSUPP, ENOSYS as FUSE on older kernels), still
-// takes a new file, and leaves nothing else.
-TEST(FilePut, AFileSystemWithoutTheNoReplaceRenameOrSecondNamesTakesANewFile)
+// names as well (EPERM, EOPNOTSUPP, ENOSYS as FUSE on older kernels), or a
+// sandbox's filter that refuses them (EPERM, EOPNOTSUPP, EINVAL), still
+// takes a new file and leaves nothing else; where the plain rename is
+// refused too, the print fails with that reason.
+TEST(FilePut, AFileSystemOrFilterWithoutTheNoReplaceRenameOrSecondNamesTakesANewFile)
 {
-    const QList<QByteArray> refusals[] = {
-        { "--refuse=renameat2:" + QByteArray::number(EINVAL) },
-        { "--refuse=renameat2:" + QByteArray::number(ENOSYS) },
-        { "--refuse=renameat2:" + QByteArray::number(EINVAL), "--refuse=linkat:" + QByteArray::number(EPERM) },
-        { "--refuse=renameat2:" + QByteArray::number(EINVAL), "--refuse=linkat:" + QByteArray::number(EOPNOTSUPP) },
-        { "--refuse=renameat2:" + QByteArray::number(EINVAL), "--refuse=linkat:" + QByteArray::number(ENOSYS) },
+    const auto refuse = [](const char* call, int error) {
+        return "--refuse=" + QByteArray(call) + ':' + QByteArray::number(error);
     };
-    for (const QList<QByteArray>& refused : refusals) {
-        SCOPED_TRACE(refused.join(' ').toStdString());
+    const struct {
+        QList<QByteArray> refusals;
+        int result;
+    } cases[] = {
+        { { refuse("renameat2", EINVAL) }, 0 },
+        { { refuse("renameat2", ENOSYS) }, 0 },
+        { { refuse("renameat2", EPERM) }, 0 },
+        { { refuse("renameat2", EOPNOTSUPP) }, 0 },
+        { { refuse("renameat2", EINVAL), refuse("linkat", EPERM) }, 0 },
+        { { refuse("renameat2", EINVAL), refuse("linkat", EOPNOTSUPP) }, 0 },
+        { { refuse("renameat2", EINVAL), refuse("linkat", ENOSYS) }, 0 },
+        { { refuse("renameat2", EINVAL), refuse("linkat", EINVAL) }, 0 },
+        { { refuse("renameat2", EPERM), refuse("linkat", EPERM), refuse("renameat", EROFS) }, EROFS },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusals.join(' ').toStdString());
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("отчет.pdf"));
-        EXPECT_EQ(putInProbe(QFile::encodeName(file), refused), "");
-        EXPECT_TRUE(isWholePdf(file));
-        EXPECT_EQ(namesIn(folder.path()), QStringList { "отчет.pdf" });
+        EXPECT_EQ(putInProbe(QFile::encodeName(file), c.refusals), endedWith(c.result));
+        EXPECT_EQ(isWholePdf(file), c.result == 0);
+        EXPECT_EQ(namesIn(folder.path()), c.result == 0 ? QStringList { "отчет.pdf" } : QStringList());
     }
 }
 
@@ -329,24 +402,275 @@ TEST(FilePut, AFolderThatKeepsEveryNameGetsNoHiddenFile)
     EXPECT_EQ(namesIn(QFile::decodeName(folder)), QStringList({ "новый.pdf", "прежний.pdf" }));
 }
 
-// A file's own flags that its owner set (chattr +d, +A) stay on the report
-// that replaces it.
+namespace {
+
+// Mounts a small btrfs of its own, made in the image file `image`, onto
+// `mountPoint`; false where this system cannot (no mkfs.btrfs, no loop
+// devices, no btrfs).
+bool mountBtrfs(const QByteArray& image, const QByteArray& mountPoint)
+{
+    {
+        const Descriptor file(::open(image.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        if (!file.valid() || ::ftruncate(file.get(), off_t(128) << 20) != 0)
+            return false;
+    }
+    return runProgram({ "mkfs.btrfs", "-q", "-f", image }).empty()
+        && runProgram({ "mount", "-t", "btrfs", "-o", "loop", image, mountPoint }).empty();
+}
+
+}  // namespace
+
+// A file's own flags that its owner set stay on the report that replaces it:
+// chattr +d and +A, and on btrfs +m (no compression), which the common mask
+// of flags a user may set leaves out.
 TEST(FilePut, AReplacedFileKeepsItsFlags)
+{
+    QTemporaryDir own, btrfs;
+    const QByteArray btrfsMount = QFile::encodeName(btrfs.filePath(QStringLiteral("диск")));
+    ASSERT_EQ(::mkdir(btrfsMount.constData(), 0755), 0);
+    const bool btrfsMounted = mountBtrfs(QFile::encodeName(btrfs.filePath(QStringLiteral("образ"))), btrfsMount);
+    const auto unmount = qScopeGuard([&] {
+        if (btrfsMounted)
+            ::umount2(btrfsMount.constData(), MNT_DETACH);
+    });
+    const struct {
+        const char* what;
+        QString folder;
+        int flags;
+    } cases[] = {
+        { "no dump, no access times", own.path(), FS_NODUMP_FL | FS_NOATIME_FL },
+        { "no compression on btrfs", QFile::decodeName(btrfsMount), FS_NOCOMP_FL },
+    };
+    const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n";
+    int checked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray name = QFile::encodeName(c.folder + QStringLiteral("/отчет.pdf"));
+        ASSERT_TRUE(writeFile(name, earlier, 0644));
+        if (!setFlags(name, c.flags, true)) {
+            std::cout << "[  SKIPPED ] " << c.what << ": the file system here keeps no such flags\n";
+            continue;
+        }
+        ++checked;
+        const int flags = flagsOf(name);
+        // Replaced, not written in place: the earlier file stays as it was.
+        const Descriptor held(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(held.valid());
+        EXPECT_EQ(platform::putFile(name, kReport), 0);
+        EXPECT_EQ(heldBytes(held.get()), earlier);
+        EXPECT_EQ(readBytes(name), kReport);
+        EXPECT_EQ(flagsOf(name), flags);
+        EXPECT_EQ(flags & c.flags, c.flags);
+        EXPECT_EQ(namesIn(c.folder).filter(QStringLiteral(".vmr_print-")), QStringList());
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "the file systems here keep no flags";
+}
+
+namespace {
+
+// A user of a row: id, group and further groups.
+struct User {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// What `user` gets opening the file `path` to read and to write it, tried by
+// a child process of that user: "refused", "opened", or how the try ended.
+std::string openAs(const User& user, const QByteArray& path)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Root again first: the row may run as another effective user.
+        if (::syscall(SYS_setresuid, 0, 0, 0) != 0
+            || ::syscall(SYS_setgroups, user.groups.size(), user.groups.data()) != 0
+            || ::syscall(SYS_setresgid, user.gid, user.gid, user.gid) != 0
+            || ::syscall(SYS_setresuid, user.uid, user.uid, user.uid) != 0)
+            ::_exit(3);
+        for (const int access : { O_RDONLY, O_WRONLY }) {
+            const int fd = ::open(path.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::_exit(1);
+            if (errno != EACCES)
+                ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    const std::string ended = pid > 0 ? awaitChild(pid) : "not started";
+    return ended.empty() ? "refused" : ended == endedWith(1) ? "opened" : ended;
+}
+
+// The folder where a row's print makes its new file, a user whom the
+// earlier file shuts out, and each step of making it at which that user
+// could open it (or the hidden file was not found).
+QByteArray g_watchedFolder;
+User g_shutOut;
+int g_steps = 0;
+std::vector<std::string> g_openAtStep;
+
+void tryTheHiddenFileAsTheShutOutUser(int made)
+{
+    ++g_steps;
+    struct stat own { };
+    ::fstat(made, &own);
+    int found = 0;
+    for (const QString& name : namesIn(QFile::decodeName(g_watchedFolder))) {
+        const QByteArray path = g_watchedFolder + '/' + QFile::encodeName(name);
+        struct stat status { };
+        if (!name.startsWith(QStringLiteral(".vmr_print-")) || ::lstat(path.constData(), &status) != 0
+            || status.st_ino != own.st_ino)
+            continue;
+        ++found;
+        const std::string got = openAs(g_shutOut, path);
+        if (got != "refused")
+            g_openAtStep.push_back("step " + std::to_string(g_steps) + ": " + got);
+    }
+    if (found != 1)
+        g_openAtStep.push_back("step " + std::to_string(g_steps) + ": found " + std::to_string(found));
+}
+
+}  // namespace
+
+// While a print replaces a file from beside, nobody whom the earlier file's
+// owner, group, mode and access list shut out may open the new file at any
+// step of making it: not a member of the owning group whom the list names,
+// not a user whom the folder's default access list lets in, not the owning
+// group that only a named group's entry lets read. Looked at after each step
+// by a child process of that user; the new file ends with all the earlier
+// one had.
+TEST(FilePut, TheNewFileIsOpenToNobodyTheEarlierOneShutsOutAtAnyStep)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "switching users needs root";
+    constexpr uint32_t kAny = uint32_t(-1);
+    constexpr gid_t kTeam = 1234;
+    const User owner { 1000, 1000, { 1000, kTeam } };
+    const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n";
+    const struct {
+        const char* what;
+        gid_t group;
+        mode_t mode;
+        QByteArray accessList; // none where empty
+        QByteArray folderDefaults; // none where empty
+        User shutOut;
+    } cases[] = {
+        { "a member of the owning group whom the access list names", kTeam, 0660,
+            accessList({ { 0x01, 6, kAny }, { 0x02, 0, 1001 }, { 0x04, 6, kAny }, { 0x10, 6, kAny },
+                { 0x20, 0, kAny } }),
+            {}, { 1001, 1001, { 1001, kTeam } } },
+        { "a user whom the folder's default access list lets write", 1000, 0660, {},
+            accessList({ { 0x01, 7, kAny }, { 0x02, 6, 1001 }, { 0x04, 5, kAny }, { 0x10, 7, kAny },
+                { 0x20, 5, kAny } }),
+            { 1001, 1001, { 1001 } } },
+        { "a member of the owning group, which only a named group's entry lets read", kTeam, 0640,
+            accessList({ { 0x01, 6, kAny }, { 0x04, 0, kAny }, { 0x08, 4, 2002 }, { 0x10, 4, kAny },
+                { 0x20, 0, kAny } }),
+            {}, { 1003, 1003, { 1003, kTeam } } },
+    };
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    const StepSeam seam(tryTheHiddenFileAsTheShutOutUser);
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray folder = QFile::encodeName(root.filePath(QString::number(++number)));
+        const QByteArray name = folder + "/отчет.pdf";
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+        ASSERT_TRUE(writeFile(name, earlier, 0600));
+        ASSERT_EQ(::chown(name.constData(), owner.uid, c.group), 0);
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+        if ((!c.accessList.isEmpty()
+                && ::lsetxattr(name.constData(), kAccessList, c.accessList.constData(), c.accessList.size(), 0) != 0)
+            || (!c.folderDefaults.isEmpty()
+                && ::lsetxattr(folder.constData(), kDefaultAccessList, c.folderDefaults.constData(),
+                       c.folderDefaults.size(), 0)
+                    != 0))
+            GTEST_SKIP() << "the file system of " << root.path().toStdString() << " keeps no access lists";
+        ASSERT_EQ(::chown(folder.constData(), owner.uid, owner.gid), 0);
+        // The look can see an open: the user opens a file open to all there.
+        const QByteArray openToAll = folder + "/общий";
+        ASSERT_TRUE(writeFile(openToAll, {}, 0666));
+        ASSERT_EQ(::chmod(openToAll.constData(), 0666), 0);
+        ASSERT_EQ(openAs(c.shutOut, openToAll), "opened");
+        ASSERT_EQ(::unlink(openToAll.constData()), 0);
+        ASSERT_EQ(openAs(c.shutOut, name), "refused");
+        struct stat before { };
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+        const QByteArray listBefore = attributeOf(name, kAccessList);
+        const Descriptor held(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(held.valid());
+
+        g_watchedFolder = folder;
+        g_shutOut = c.shutOut;
+        g_steps = 0;
+        g_openAtStep.clear();
+        int error = -1;
+        {
+            const AsUser user(owner.uid, owner.gid, owner.groups);
+            error = platform::putFile(name, kReport);
+        }
+        EXPECT_EQ(error, 0) << std::strerror(error);
+        // Made, flags, owner and group, the access list or none, the mode.
+        EXPECT_GE(g_steps, 5);
+        EXPECT_EQ(g_openAtStep, std::vector<std::string>());
+        EXPECT_EQ(heldBytes(held.get()), earlier) << "written in place, not replaced";
+        EXPECT_EQ(readBytes(name), kReport);
+        EXPECT_EQ(openAs(c.shutOut, name), "refused");
+        struct stat after { };
+        ASSERT_EQ(::stat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+        EXPECT_EQ(attributeOf(name, kAccessList), listBefore);
+        EXPECT_EQ(namesIn(QFile::decodeName(folder)), QStringList { "отчет.pdf" });
+    }
+}
+
+// Another program's lease on the earlier file (a file server's oplock or
+// delegation) holds the print only until that program lets go, as it holds
+// any program's open: the print then replaces the file.
+TEST(FilePut, APrintWaitsForAnotherProgramsLeaseToEnd)
 {
     QTemporaryDir folder;
     const QByteArray name = QFile::encodeName(folder.filePath(QStringLiteral("отчет.pdf")));
-    const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n";
-    ASSERT_TRUE(writeFile(name, earlier, 0644));
-    constexpr int kFlags = FS_NODUMP_FL | FS_NOATIME_FL;
-    if (!setFlags(name, kFlags, true))
-        GTEST_SKIP() << "the file system here keeps no flags: " << std::strerror(errno);
-    const int flags = flagsOf(name);
-    // Replaced, not written in place: the earlier file stays as it was.
-    const Descriptor held(::open(name.constData(), O_RDONLY | O_CLOEXEC));
-    ASSERT_TRUE(held.valid());
-    EXPECT_EQ(platform::putFile(name, kReport), 0);
-    EXPECT_EQ(heldBytes(held.get()), earlier);
+    ASSERT_TRUE(writeFile(name, "%PDF-1.4 прежний отчет %%EOF\n", 0644));
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        // Takes a read lease, says 0 or why not, and lets go when the lease
+        // is broken (SIGIO).
+        sigset_t broken;
+        ::sigemptyset(&broken);
+        ::sigaddset(&broken, SIGIO);
+        ::sigprocmask(SIG_BLOCK, &broken, nullptr);
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        const int error = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 0 : errno;
+        if (::write(ready[1], &error, sizeof error) != ssize_t(sizeof error) || error != 0)
+            ::_exit(2);
+        const timespec limit { kProbeLimitMs / 1000, 0 };
+        if (::sigtimedwait(&broken, nullptr, &limit) != SIGIO)
+            ::_exit(3);
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    const Descriptor answer(ready[0]);
+    ASSERT_GT(holder, 0);
+    pollfd said { answer.get(), POLLIN, 0 };
+    int error = -1;
+    const bool answered = ::poll(&said, 1, kProbeLimitMs) == 1
+        && ::read(answer.get(), &error, sizeof error) == ssize_t(sizeof error);
+    if (!answered || error != 0) {
+        ::kill(holder, SIGKILL);
+        awaitChild(holder);
+        ASSERT_TRUE(answered) << "the lease holder said nothing";
+        GTEST_SKIP() << "no lease can be taken here: " << std::strerror(error);
+    }
+    const int put = platform::putFile(name, kReport);
+    EXPECT_EQ(put, 0) << std::strerror(put);
+    EXPECT_EQ(awaitChild(holder), "");
     EXPECT_EQ(readBytes(name), kReport);
-    EXPECT_EQ(flagsOf(name), flags);
     EXPECT_EQ(namesIn(folder.path()), QStringList { "отчет.pdf" });
 }

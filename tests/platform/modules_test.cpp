@@ -66,7 +66,9 @@
 extern char** environ;
 
 using platform::Descriptor;
+using testing_support::accessList;
 using testing_support::AsUser;
+using testing_support::attributeOf;
 using testing_support::awaitAnyChild;
 using testing_support::awaitChild;
 using testing_support::childEndDescriptor;
@@ -75,6 +77,8 @@ using testing_support::fakes;
 using testing_support::heldBytes;
 using testing_support::howItEnded;
 using testing_support::isWholePdf;
+using testing_support::kAccessList;
+using testing_support::kDefaultAccessList;
 using testing_support::kProbeLimitMs;
 using testing_support::namesIn;
 using testing_support::readBytes;
@@ -436,6 +440,10 @@ TEST_F(PrintModule, APrintPutsAWholeFileWhereTheUserChose)
     const QString onOtherDisk = elsewhere.filePath(QStringLiteral("там.pdf"));
     ASSERT_TRUE(writeFile(QFile::encodeName(onOtherDisk), "старый", 0640));
     ASSERT_EQ(::symlink(QFile::encodeName(onOtherDisk).constData(), encoded("на другой диск.pdf").constData()), 0);
+    // Replaced from beside its own folder, not written in place: a program
+    // that holds it open still reads the earlier bytes.
+    const Descriptor heldOnOtherDisk(::open(QFile::encodeName(onOtherDisk).constData(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(heldOnOtherDisk.valid());
     const struct {
         const char* what;
         const char* chosen;
@@ -470,6 +478,7 @@ TEST_F(PrintModule, APrintPutsAWholeFileWhereTheUserChose)
             "ссылка.pdf", "цель.pdf" }));
     EXPECT_EQ(namesIn(dir.filePath(QStringLiteral("в"))), QStringList({ "b.pdf", "c.pdf", "новая.pdf" }));
     EXPECT_EQ(namesIn(elsewhere.path()), QStringList { "там.pdf" });
+    EXPECT_EQ(heldBytes(heldOnOtherDisk.get()), "старый");
 
     EXPECT_TRUE(printTo(QStringLiteral("/dev/null"), 3));
     // A pipe that a program reads gets the file.
@@ -577,37 +586,6 @@ TEST_F(PrintModule, AFolderThatTakesNoNewFileSaysWhy)
     EXPECT_EQ(contentsOf(dir.filePath(QStringLiteral("открыта/только для чтения.pdf"))), earlier);
 }
 
-namespace {
-
-// The extended attribute `name` of the file `path`, not following a link;
-// "(none)" where it has none.
-QByteArray attributeOf(const QByteArray& path, const char* name)
-{
-    QByteArray value(4096, '\0');
-    const ssize_t size = ::lgetxattr(path.constData(), name, value.data(), size_t(value.size()));
-    return size < 0 ? QByteArray("(none)") : value.left(size);
-}
-
-// An access list as the system stores it: entries of tag, permissions and id.
-QByteArray accessList(std::initializer_list<std::tuple<uint16_t, uint16_t, uint32_t>> entries)
-{
-    QByteArray bytes;
-    const auto put = [&bytes](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    put(uint32_t(2));
-    for (const auto& [tag, permissions, id] : entries) {
-        put(tag);
-        put(permissions);
-        put(id);
-    }
-    return bytes;
-}
-
-constexpr char kAccessList[] = "system.posix_acl_access";
-constexpr char kDefaultAccessList[] = "system.posix_acl_default";
-constexpr char kNote[] = "user.отдел";
-
-}  // namespace
-
 // A print over an earlier file changes its contents and nothing else: owner,
 // group, mode, access list and other attributes, and its other names stay;
 // nothing else is left in the folder. A file that can be replaced is
@@ -621,6 +599,7 @@ TEST_F(PrintModule, APrintOverAnEarlierFileChangesItsContentsOnly)
     if (::geteuid() != 0)
         GTEST_SKIP() << "switching users needs root";
     const int protectedRegular = readBytes("/proc/sys/fs/protected_regular").trimmed().toInt();
+    constexpr char kNote[] = "user.отдел";
     // user:1002 may read and write, the owning group only read; the mask
     // lets the named user write.
     const QByteArray acl = accessList({ { 0x01, 6, uint32_t(-1) }, { 0x02, 6, 1002 }, { 0x04, 4, uint32_t(-1) },

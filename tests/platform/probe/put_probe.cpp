@@ -7,7 +7,8 @@
 // --memory-headroom limits the probe's address space to what it maps now and
 // MIB mebibytes more; --no-proc hides /proc behind an empty file system in a
 // mount namespace of its own; --refuse makes the system call CALL (renameat2,
-// linkat) fail with the error number ERROR, as a file system without it does.
+// linkat, renameat) fail with the error number ERROR, as a file system or a
+// sandbox's filter without it does.
 // Exit 200 where a setting could not be made.
 #include "platform/file_put.h"
 
@@ -80,6 +81,8 @@ long callNamed(const QByteArray& name)
         return SYS_renameat2;
     if (name == "linkat")
         return SYS_linkat;
+    if (name == "renameat")
+        return SYS_renameat;
     return -1;
 }
 
