@@ -31,7 +31,8 @@ constexpr QChar kBreak(0x200B);
 const QString kOriginalOnCopy = QStringLiteral("vmr_original_on_copy");
 const QString kScrollArea = QStringLiteral("vmr_msgbox_scroll");
 
-// The narrowest a box's lines get where a box has little room.
+// The width a box keeps for its lines (a dozen letters or so, a scroll bar
+// included) however little room it has.
 constexpr int kNarrowestLines = 120;
 
 // Builds a WrappedText from pieces of its original.
@@ -364,8 +365,8 @@ private:
         // its text wraps, and never wider than its hard limit.
         const int hardLimit =
             available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
-        // A box that grows past the screen's right or bottom edge from its
-        // corner would leave the screen.
+        // The box grows from its frame's corner: no further than the
+        // screen's right and bottom edges.
         const QPoint toEdges = available.bottomRight() + QPoint(1, 1) - corner;
         Room room;
         room.softLimit = std::min(available.width() / 2, 500);
@@ -393,8 +394,8 @@ private:
     bool wrap(const Room& room)
     {
         showWrapped(m_label, m_text, room.lineWidth());
-        // Narrower than that, QMessageBox shows only a text it need not wrap,
-        // as wide as its lines.
+        // QMessageBox wraps a text no narrower than its soft limit: in less
+        // room only a text it need not wrap shows, as wide as its lines.
         if (room.widest < room.softLimit) {
             m_grid.invalidate();
             const int unwrapped = m_grid.totalMinimumSize().width();
