@@ -340,7 +340,8 @@ TEST(MessageBoxOnMonitors, ABoxDraggedBackOntoTheLargerMonitorStaysWholeOnIt)
         // Its frame against the small monitor's left edge.
         const QPoint onSmall(small.left() - opened->frame.left(), 0);
         ASSERT_TRUE(desktop::drag(XWindow(box.winId()), titleBarOf(*opened), titleBarOf(*opened) + onSmall));
-        ASSERT_TRUE(waitFor([&] { return box.width() != opened->client.width(); })) << "not fitted for the small monitor";
+        ASSERT_TRUE(waitFor([&] { return box.width() != opened->client.width(); }))
+            << "not fitted for the small monitor";
         const std::optional<Settled> fitted = settled(box);
         ASSERT_TRUE(fitted) << "the box did not settle on the small monitor";
         ASSERT_LE(fitted->frame.width(), small.width());

@@ -697,7 +697,8 @@ TEST(MessageBoxText, AMovedBoxIsFittedOnlyForAnotherScreenOnceAndWhereItWasDropp
             EXPECT_EQ(box.pos(), dropped);
             const QRect available = large->availableGeometry();
             for (const QSize& taken : watch.sizes)
-                EXPECT_TRUE(available.contains(QRect(dropped, taken + kFrame))) << taken.width() << "x" << taken.height();
+                EXPECT_TRUE(available.contains(QRect(dropped, taken + kFrame)))
+                    << taken.width() << "x" << taken.height();
             EXPECT_GT(box.height(), size.height()) << "not fitted for the larger screen";
             for (QAbstractButton* button : box.buttons())
                 EXPECT_TRUE(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
