@@ -31,6 +31,10 @@ constexpr QChar kBreak(0x200B);
 const QString kOriginalOnCopy = QStringLiteral("vmr_original_on_copy");
 const QString kScrollArea = QStringLiteral("vmr_msgbox_scroll");
 
+// The width a box keeps for its lines (a dozen letters or so, a scroll bar
+// included) however little room it has.
+constexpr int kNarrowestLines = 120;
+
 // Builds a WrappedText from pieces of its original.
 class Builder {
 public:
@@ -330,11 +334,13 @@ public:
     {
     }
 
-    void fit(const QScreen& screen)
+    // Fits the text to `screen` for a box whose frame grows from `corner`
+    // (rightwards and downwards, as a window does).
+    void fit(const QScreen& screen, QPoint corner)
     {
         restore();
         m_box.ensurePolished();
-        const Room room = measure(screen);
+        const Room room = measure(screen, corner);
         if (!surelyTallerThan(m_text, m_label.fontMetrics(), room.lineWidth(), room.tallest) && wrap(room))
             return;
         scroll(room);
@@ -351,7 +357,7 @@ private:
         int lineWidth() const { return widest - beside - besideText; }
     };
 
-    Room measure(const QScreen& screen)
+    Room measure(const QScreen& screen, QPoint corner)
     {
         const QRect available = screen.availableGeometry();
         const QSize frame = frameSize(m_box);
@@ -359,10 +365,13 @@ private:
         // its text wraps, and never wider than its hard limit.
         const int hardLimit =
             available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
+        // The box grows from its frame's corner: no further than the
+        // screen's right and bottom edges.
+        const QPoint toEdges = available.bottomRight() + QPoint(1, 1) - corner;
         Room room;
         room.softLimit = std::min(available.width() / 2, 500);
-        room.widest = std::min(available.width() - frame.width(), hardLimit);
-        room.tallest = available.height() - frame.height();
+        room.widest = std::min({ available.width(), hardLimit + frame.width(), toEdges.x() }) - frame.width();
+        room.tallest = std::min(available.height(), toEdges.y()) - frame.height();
         // Measured with the label as wide as the screen, wider than any row
         // of buttons, and without its text, which a long text would lay out
         // in vain.
@@ -374,6 +383,8 @@ private:
         m_grid.invalidate();
         const QMargins margins = m_label.contentsMargins();
         room.besideText = margins.left() + margins.right() + 2 * m_label.margin() + std::max(m_label.indent(), 0);
+        // A box with little room left still shows lines of a few words.
+        room.widest = std::max(room.widest, room.beside + room.besideText + kNarrowestLines);
         return room;
     }
 
@@ -383,6 +394,13 @@ private:
     bool wrap(const Room& room)
     {
         showWrapped(m_label, m_text, room.lineWidth());
+        // QMessageBox wraps a text no narrower than its soft limit: in less
+        // room only a text it need not wrap shows, as wide as its lines.
+        if (room.widest < room.softLimit) {
+            m_grid.invalidate();
+            const int unwrapped = m_grid.totalMinimumSize().width();
+            return unwrapped <= room.softLimit && boxHeight(m_grid, unwrapped) <= room.tallest;
+        }
         m_label.setWordWrap(true);
         m_grid.invalidate();
         const int picked = std::clamp(m_grid.totalMinimumSize().width(), room.softLimit, room.widest);
@@ -446,6 +464,28 @@ QScreen* screenOf(const QWindow& window)
     return named;
 }
 
+// What a box's fitting knows of the box: its window, once shown; the
+// screen its text is fitted for; whether the window system has placed it
+// (activated it), and whether a layout request waits for that; whether a
+// move waits to be handled, and where its last move was handled.
+struct BoxState {
+    QPointer<QWindow> window;
+    QPointer<QScreen> screen;
+    bool placed = false;
+    bool layoutHeld = false;
+    bool movePending = false;
+    std::optional<QPoint> place;
+
+    static BoxState fittedFor(QScreen& screen)
+    {
+        BoxState state;
+        state.screen = &screen;
+        return state;
+    }
+    // Shown, and not yet placed by the window system.
+    bool awaitsPlacing() const { return window && !placed; }
+};
+
 // Places a box on the screen it opens on and keeps it fitted to the screen
 // it is moved to. The box opens on the screen its text was fitted for, and
 // is placed there as QDialog places a dialog once QMessageBox has sized it.
@@ -453,21 +493,23 @@ QScreen* screenOf(const QWindow& window)
 // place it had for a moment (the window manager framing it at 0,0):
 // QMessageBox sizing itself again then would move it there, since Qt sends
 // the place with the size, so its layout requests wait until then. From then
-// on, each time it is moved (its place changes), its text is fitted for the
-// screen that holds its centre, if another, and QMessageBox sizes it again;
-// it is not moved. A box grows and shrinks from its corner, so a new size
-// may put its centre on another screen: that is no move, and the box stays
-// fitted where it was dropped instead of changing size without end.
+// on, each time it is moved (its place changes) to another screen (the one
+// that holds its centre), its text is fitted for that screen and the room
+// from the box's corner to the screen's far edges, and QMessageBox sizes it
+// again; it is not moved. A move on the same screen changes nothing. A box
+// grows and shrinks from its corner, so a new size may put its centre on
+// another screen: that is no move, and the box stays fitted where it was
+// dropped instead of changing size without end.
 class PlacesAndFitsBox : public QObject {
 public:
     PlacesAndFitsBox(QMessageBox& box, QScreen& screen, std::unique_ptr<BoxText> text)
         : QObject(&box)
         , m_box(box)
-        , m_screen(&screen)
         , m_text(std::move(text))
+        , m_state(BoxState::fittedFor(screen))
     {
         if (m_text)
-            m_text->fit(screen);
+            m_text->fit(screen, screen.availableGeometry().topLeft());
     }
 
 protected:
@@ -477,24 +519,21 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::LayoutRequest:
-            if (m_window && !m_settled)
-                return true; // sent again once settled
-            // QMessageBox sizes itself for the screen Qt names: the one the
-            // text is fitted for.
-            if (m_window && m_screen && m_window->screen() != m_screen)
-                m_window->setScreen(m_screen);
+            if (m_state.awaitsPlacing()) {
+                m_state.layoutHeld = true;
+                return true;
+            }
+            putOnFittedScreen();
             return false;
         case QEvent::WindowActivate:
-            if (m_window && !m_settled) {
-                m_settled = true;
-                QMetaObject::invokeMethod(this, &PlacesAndFitsBox::moved, Qt::QueuedConnection);
+            if (m_state.awaitsPlacing()) {
+                m_state.placed = true;
+                handleMoveLater();
             }
             return false;
         case QEvent::Move:
-            // Once Qt has all of the move: it learns of the new screen after
-            // the new place.
-            if (m_settled)
-                QMetaObject::invokeMethod(this, &PlacesAndFitsBox::moved, Qt::QueuedConnection);
+            if (m_state.placed)
+                handleMoveLater();
             return false;
         case QEvent::Show:
             if (event->spontaneous())
@@ -507,54 +546,72 @@ protected:
     }
 
 private:
+    // QMessageBox sizes itself for the screen Qt names for its window: that
+    // is the one its text is fitted for.
+    void putOnFittedScreen()
+    {
+        QWindow* window = m_state.window;
+        if (window && m_state.screen && window->screen() != m_state.screen)
+            window->setScreen(m_state.screen);
+    }
+
     void show(QEvent* event)
     {
-        // QMessageBox sizes itself for the screen its window is on as it is
-        // shown: the one its text was fitted for.
-        if (QWindow* window = m_box.windowHandle(); window && window != m_window) {
-            if (m_screen && window->screen() != m_screen)
-                window->setScreen(m_screen);
-            m_window = window;
-        }
+        m_state.window = m_box.windowHandle();
+        putOnFittedScreen();
         // The box sizes itself first, then is placed. The event goes to the
         // box again without this filter, so a filter installed after this
         // one sees the first Show event twice.
         m_box.removeEventFilter(this);
         QCoreApplication::sendEvent(&m_box, event);
         m_box.installEventFilter(this);
-        if (m_screen)
-            m_box.move(dialogPlace(m_box, *m_screen));
+        if (m_state.screen)
+            m_box.move(dialogPlace(m_box, *m_state.screen));
+    }
+
+    // Once Qt has all of the move (it learns of the new screen after the new
+    // place), and once for moves that come together.
+    void handleMoveLater()
+    {
+        if (m_state.movePending)
+            return;
+        m_state.movePending = true;
+        QMetaObject::invokeMethod(this, &PlacesAndFitsBox::moved, Qt::QueuedConnection);
     }
 
     void moved()
     {
-        if (!m_window || !m_box.isVisible() || !m_settled)
+        m_state.movePending = false;
+        if (!m_state.window || !m_box.isVisible() || !m_state.placed)
             return;
-        // Only its size changed: no move.
-        const QPoint place = m_window->position();
-        if (m_place == place)
-            return;
-        m_place = place;
-        QScreen* screen = screenOf(*m_window);
-        if (!screen)
-            return;
-        // QMessageBox sizes itself for the screen Qt names, on a layout
-        // request.
-        if (m_window->screen() != screen)
-            m_window->setScreen(screen);
-        if (screen != m_screen && m_text)
-            m_text->fit(*screen);
-        m_screen = screen;
-        QEvent request(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(&m_box, &request);
+        const bool held = std::exchange(m_state.layoutHeld, false);
+        if (fitWhereMoved() || held) {
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(&m_box, &request);
+        }
+    }
+
+    // Fits the text for the screen the box was moved to, if another: true if
+    // so. A change of size alone is no move.
+    bool fitWhereMoved()
+    {
+        QWindow& window = *m_state.window;
+        const QPoint place = window.position();
+        if (m_state.place == place)
+            return false;
+        m_state.place = place;
+        QScreen* screen = screenOf(window);
+        if (!screen || screen == m_state.screen)
+            return false;
+        m_state.screen = screen;
+        if (m_text)
+            m_text->fit(*screen, window.framePosition());
+        return true;
     }
 
     QMessageBox& m_box;
-    QPointer<QScreen> m_screen;  // the screen the text is fitted for
     const std::unique_ptr<BoxText> m_text;
-    QPointer<QWindow> m_window;
-    bool m_settled = false;  // the window system has placed the box
-    std::optional<QPoint> m_place; // where the box was moved last
+    BoxState m_state;
 };
 
 }  // namespace

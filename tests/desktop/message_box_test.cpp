@@ -119,11 +119,30 @@ void expectCentredOrAgainstAnEdge(const Span& box, double centre, int frame, int
     }
 }
 
-// The text of an error box with a path of `letters` letters.
-QString missingFile(int letters)
+// Where the box's buttons are on the screen.
+QList<QRect> buttonsOf(const QMessageBox& box)
 {
-    return QStringLiteral("Нет файла /")
-        + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(letters / 26 + 1).left(letters);
+    QList<QRect> buttons;
+    for (QAbstractButton* button : box.buttons())
+        buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    return buttons;
+}
+
+// The box's frame lies whole in `available`, and so do its buttons, in the
+// frame.
+void expectWholeIn(const QRect& available, const Settled& box, const QList<QRect>& buttons)
+{
+    EXPECT_TRUE(available.contains(box.frame))
+        << box.frame.x() << "," << box.frame.y() << " " << box.frame.width() << "x" << box.frame.height();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QRect& button : buttons)
+        EXPECT_TRUE(available.contains(button) && box.frame.contains(button)) << button.x() << "," << button.y();
+}
+
+// The text of an error box with a path of `letters` letters of `alphabet`.
+QString missingFile(int letters, const QString& alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz"))
+{
+    return QStringLiteral("Нет файла /") + alphabet.repeated(letters / alphabet.size() + 1).left(letters);
 }
 
 // The window is active in Qt and for the window manager.
@@ -200,18 +219,13 @@ TEST(MessageBoxOnMonitors, ABoxFitsTheMonitorItEndsOnAndIsPlacedAsADialogIs)
             const bool shown
                 = whileShown(missingFile(4000), overTheWindow ? &window : nullptr, [&](QMessageBox& shown) {
                       box = settled(shown);
-                      for (QAbstractButton* button : shown.buttons())
-                          buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+                      buttons = buttonsOf(shown);
                   });
             ASSERT_TRUE(shown);
             ASSERT_TRUE(box) << "the box did not settle";
             const QRect available = screen->availableGeometry();
             EXPECT_EQ(box->screen, screen);
-            EXPECT_TRUE(available.contains(box->frame))
-                << box->frame.x() << "," << box->frame.y() << " " << box->frame.width() << "x" << box->frame.height();
-            ASSERT_FALSE(buttons.isEmpty());
-            for (const QRect& button : buttons)
-                EXPECT_TRUE(available.contains(button) && box->frame.contains(button)) << button.y();
+            ASSERT_NO_FATAL_FAILURE(expectWholeIn(available, *box, buttons));
             const QRect over = overTheWindow ? window.frameGeometry() : available;
             const QRect& frame = box->frame;
             const QRect& client = box->client;
@@ -294,6 +308,54 @@ TEST(MessageBoxOnMonitors, ABoxDroppedOverTheEdgeOfAMonitorSettles)
         });
         ASSERT_TRUE(shown);
     }
+}
+
+// The middle of a box's title bar, where it is dragged from.
+QPoint titleBarOf(const Settled& box)
+{
+    return { box.frame.center().x(), (box.frame.top() + box.client.top()) / 2 };
+}
+
+// The large monitor first, the main window on it and active: a box fitted to
+// the large monitor, dragged by its title bar whole onto the small monitor,
+// is fitted there; dragged back until its centre lies a few pixels onto the
+// large monitor, lower down, it is fitted for the large monitor where it was
+// dropped: it stays there and its frame and buttons stay whole on that
+// monitor.
+TEST(MessageBoxOnMonitors, ABoxDraggedBackOntoTheLargerMonitorStaysWholeOnIt)
+{
+    const QRect large(0, 0, 1920, 1080);
+    const QRect small(1920, 0, 800, 600);
+    if (!onMonitors({ large, small }))
+        return;
+    QWidget window;
+    ASSERT_NO_FATAL_FAILURE(showActive(window, large));
+    QScreen* screen = window.screen();
+    // Scrolls on either monitor: the large monitor's box is 1,000 x 1,032 px.
+    const QString text = missingFile(8000, QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
+    const bool shown = whileShown(text, nullptr, [&](QMessageBox& box) {
+        const std::optional<Settled> opened = settled(box);
+        ASSERT_TRUE(opened) << "the box did not settle as it opened";
+        ASSERT_EQ(opened->screen, screen);
+        // Its frame against the small monitor's left edge.
+        const QPoint onSmall(small.left() - opened->frame.left(), 0);
+        ASSERT_TRUE(desktop::drag(XWindow(box.winId()), titleBarOf(*opened), titleBarOf(*opened) + onSmall));
+        ASSERT_TRUE(waitFor([&] { return box.width() != opened->client.width(); }))
+            << "not fitted for the small monitor";
+        const std::optional<Settled> fitted = settled(box);
+        ASSERT_TRUE(fitted) << "the box did not settle on the small monitor";
+        ASSERT_LE(fitted->frame.width(), small.width());
+        // Back until its centre lies 10 px onto the large monitor, its frame's
+        // top at y = 270: the room below is less than the large monitor's box.
+        const QPoint back(large.right() - 10 - fitted->client.center().x(), 270 - fitted->frame.top());
+        ASSERT_TRUE(desktop::drag(XWindow(box.winId()), titleBarOf(*fitted), titleBarOf(*fitted) + back));
+        ASSERT_TRUE(waitFor([&] { return box.size() != fitted->client.size(); })) << "not fitted for the large monitor";
+        const std::optional<Settled> dropped = settled(box);
+        ASSERT_TRUE(dropped) << "the box did not settle once dropped";
+        EXPECT_EQ(dropped->client.topLeft(), fitted->client.topLeft() + back);
+        expectWholeIn(screen->availableGeometry(), *dropped, buttonsOf(box));
+    });
+    ASSERT_TRUE(shown);
 }
 
 }  // namespace

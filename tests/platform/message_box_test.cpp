@@ -577,6 +577,135 @@ TEST(MessageBoxText, ABoxFitsTheScreenItEndsOnWhateverTheOrderOfEvents)
     }
 }
 
+// What a box is sent while it is moved: the places of its moves, its
+// layout requests, the sizes it takes and the scroll areas its text is put
+// in, one for each fitting of a text that scrolls.
+class MoveWatch : public QObject {
+public:
+    explicit MoveWatch(QWidget& box) : m_box(box) { box.installEventFilter(this); }
+    ~MoveWatch() override { m_box.removeEventFilter(this); }
+
+    QList<QPoint> moves;
+    int layoutRequests = 0;
+    QList<QSize> sizes;
+    int scrollAreas = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+            moves << static_cast<QMoveEvent*>(event)->pos();
+            break;
+        case QEvent::LayoutRequest:
+            ++layoutRequests;
+            break;
+        case QEvent::Resize:
+            sizes << static_cast<QResizeEvent*>(event)->size();
+            break;
+        case QEvent::ChildAdded:
+            scrollAreas += qobject_cast<QScrollArea*>(static_cast<QChildEvent*>(event)->child()) ? 1 : 0;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_box;
+};
+
+// Returns once the events queued for now have been handled.
+void afterQueuedEvents(QObject& object)
+{
+    bool handled = false;
+    QMetaObject::invokeMethod(&object, [&] { handled = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 5000));
+}
+
+// Moves `box` to each of `places` at once, as the window system reports one
+// drop in a burst of moves, and returns once the box has handled them.
+void moveInABurst(QMessageBox& box, const MoveWatch& watch, const QList<QPoint>& places)
+{
+    for (const QPoint& place : places)
+        box.move(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.moves.isEmpty() && watch.moves.last() == places.last(); }, 5000));
+    // The box handles a move once Qt has all of it, after the events then
+    // queued.
+    ASSERT_NO_FATAL_FAILURE(afterQueuedEvents(box));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.windowHandle()->geometry() == box.geometry(); }, 5000));
+}
+
+// A box whose text scrolls, moved a few pixels on its screen, stays as it
+// was: no layout, its text scrolled where it was and the focus where it was.
+// Dropped on a larger screen with less room to its far edges than that
+// screen's box, reported as two moves at once, it is fitted once, for where
+// it was dropped: it stays there and grows only as far as it stays whole on
+// that screen.
+TEST(MessageBoxText, AMovedBoxIsFittedOnlyForAnotherScreenOnceAndWhereItWasDropped)
+{
+    if (!onScreens({ primary, second }))
+        return;
+    QWidget window;
+    QScreen* small = putOnTheSmallScreen(window);
+    ASSERT_NE(small, nullptr);
+    QScreen* large = QGuiApplication::screenAt(primary.center());
+    ASSERT_NE(large, nullptr);
+    ASSERT_NO_FATAL_FAILURE(setTheScene(window, true, second.center()));
+    const QString text = QStringLiteral("Нет файла /") + QString(8000, QChar(0x0434));
+    const bool shown = whenShown(
+        [&] {
+            platform::MessageBoxRequest request;
+            request.caption = QStringLiteral("Vmr_tk5");
+            request.text = text;
+            platform::RealServices().messageBox(request);
+        },
+        [&](QMessageBox& box) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            ASSERT_EQ(box.screen(), small);
+            QScrollArea* area = scrollAreaOf(box);
+            ASSERT_NE(area, nullptr);
+            QWidget* label = area->widget();
+            QTest::mouseClick(label, Qt::LeftButton, {}, label->mapFrom(area->viewport(), QPoint(20, 20)));
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus == area || area->isAncestorOf(focus));
+            QScrollBar* bar = area->verticalScrollBar();
+            bar->setValue(bar->maximum() / 2);
+            const int scrolled = bar->value();
+            const QSize size = box.size();
+            {
+                SCOPED_TRACE("moved a few pixels on its screen");
+                ASSERT_NO_FATAL_FAILURE(afterQueuedEvents(box));
+                const MoveWatch watch(box);
+                ASSERT_NO_FATAL_FAILURE(moveInABurst(box, watch, { box.pos() + QPoint(7, 5) }));
+                EXPECT_EQ(watch.layoutRequests, 0);
+                EXPECT_EQ(scrollAreaOf(box), area);
+                EXPECT_EQ(bar->value(), scrolled);
+                EXPECT_EQ(QApplication::focusWidget(), focus);
+                EXPECT_EQ(box.size(), size);
+            }
+            SCOPED_TRACE("dropped on the larger screen, near its far corner");
+            // Its centre on the larger screen, which has room for a box
+            // 1,000 x 1,032 px, but not from there.
+            const QPoint dropped(1100, 300);
+            ASSERT_NO_FATAL_FAILURE(afterQueuedEvents(box));
+            const MoveWatch watch(box);
+            ASSERT_NO_FATAL_FAILURE(moveInABurst(box, watch, { QPoint(200, 100), dropped }));
+            EXPECT_EQ(watch.scrollAreas, 1) << "fitted " << watch.scrollAreas << " times";
+            EXPECT_EQ(box.screen(), large);
+            EXPECT_EQ(box.pos(), dropped);
+            const QRect available = large->availableGeometry();
+            for (const QSize& taken : watch.sizes)
+                EXPECT_TRUE(available.contains(QRect(dropped, taken + kFrame)))
+                    << taken.width() << "x" << taken.height();
+            EXPECT_GT(box.height(), size.height()) << "not fitted for the larger screen";
+            for (QAbstractButton* button : box.buttons())
+                EXPECT_TRUE(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        });
+    ASSERT_TRUE(shown);
+}
+
 // A text that needs no help is shown as QMessageBox alone shows it.
 TEST(MessageBoxText, AShortTextIsShownUnchanged)
 {
