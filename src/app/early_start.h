@@ -9,7 +9,8 @@ namespace app {
 
 // Starts the early work and catches SIGXFSZ and SIGPIPE with a handler that
 // does nothing; call it first thing in main(), before the application object.
-// A second call does nothing.
+// A second call does nothing. Where the system refuses the thread, the work is
+// done where it is first needed, as without early work.
 void startEarlyWork();
 
 // Waits until the font configuration is read (at once when no early work runs).
@@ -18,8 +19,14 @@ void awaitFontConfiguration();
 // Has a thread fault in the pages of `length` bytes at `data` (memory about to
 // be written, such as the main window's drawing buffer) while the caller goes
 // on; the contents are left as they are. Nothing happens when no early work
-// runs or the system cannot do it.
+// runs or the system cannot do it or refuses the thread.
 void populateAhead(void* data, std::size_t length);
+
+// Starts the one thread of Qt's global thread pool now and keeps it for the
+// program's life, where the system gives a thread. Qt's raster engine hands
+// tall fills to that pool and waits for them: a pool thread refused later (a
+// limit on threads or memory) would leave the fill waiting for ever.
+void keepPoolThread();
 
 // The start page's picture, decoded: the early one when early work ran and it
 // was not taken yet, otherwise decoded now. Null when it cannot be read.

@@ -76,8 +76,9 @@ void Program::start()
     // Qt's raster engine hands every fill taller than 96 lines to the global
     // thread pool in pieces of 64 lines and waits for them. In windows this
     // small, waking a thread for each piece costs more than the fill itself:
-    // one helper thread takes them all.
+    // one helper thread takes them all, started now and kept.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    keepPoolThread();
     ui::installStyle();
     awaitFontConfiguration();
     m_form5 = std::make_unique<TForm5>();

@@ -22,13 +22,20 @@ using VmrDeletePrinter = void (*)(QPrinter* printer);
 // Runs the print dialog for `printer` over `parent`; true when accepted.
 using VmrPrintDialog = bool (*)(QPrinter* printer, QWidget* parent);
 // What a print that failed could not do: write the file `target` (a PDF
-// file, with the system's error where one is known, else 0), or have the
-// printer `target` take the job.
+// file, with the system's error where one is known, else 0), have the
+// printer `target` take the job, or have the memory the pages needed.
 struct VmrPrintFailure {
-    enum Kind { Unknown, File, Printer };
+    enum Kind { Unknown, File, Printer, Memory };
     int kind = Unknown;
     QString target;
     int error = 0;
+
+    static VmrPrintFailure memoryShort() noexcept
+    {
+        VmrPrintFailure failure;
+        failure.kind = Memory;
+        return failure;
+    }
 };
 // Draws the lines in the font, a new page when one is full; false on a
 // printer failure, described in `failure`.

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include "platform/memory_room.h"
 #include "platform/modules.h"
 #include "platform/program_file.h"
 #include "platform/system_error.h"
@@ -65,6 +66,14 @@ protected:
     }
 };
 
+// Ends the print where memory is too short for it: inside Qt a refused
+// allocation would end the program.
+void requirePrintRoom()
+{
+    if (!hasMemoryRoom(kPrintRoom))
+        throw ui::Error(printFailureText(VmrPrintFailure::memoryShort()));
+}
+
 // A printer of the printing module, chosen in its dialog.
 class ModulePrinter : public Printer {
 public:
@@ -76,6 +85,7 @@ public:
 
     void print(const QString& title, const QStringList& lines, const QFont& font) override
     {
+        requirePrintRoom();
         VmrPrintFailure failure;
         if (!m_printLines(m_printer.get(), title, lines, font, &failure))
             throw ui::Error(printFailureText(failure));
@@ -99,6 +109,8 @@ QString printFailureText(const VmrPrintFailure& failure)
             .arg(QDir::toNativeSeparators(failure.target));
     case VmrPrintFailure::Printer:
         return QStringLiteral("Отчет не напечатан: принтер \"%1\" не принял задание.").arg(failure.target);
+    case VmrPrintFailure::Memory:
+        return QStringLiteral("Отчет не напечатан: %1.").arg(systemErrorText(ENOMEM));
     default:
         return QStringLiteral("Отчет не напечатан: принтер не принял задание.");
     }
@@ -150,6 +162,9 @@ int RealServices::messageBox(const MessageBoxRequest& request)
 
 std::unique_ptr<Printer> RealServices::choosePrinter(QWidget* parent)
 {
+    // Memory that runs out inside the print dialog cannot be recovered from:
+    // without room for the whole print, no dialog opens.
+    requirePrintRoom();
     QString error;
     const QList<QFunctionPointer> entries = resolveModule(
         kPrintModule, { "vmr_new_printer", "vmr_delete_printer", "vmr_print_dialog", "vmr_print_lines" }, error);
