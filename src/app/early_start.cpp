@@ -1,19 +1,16 @@
 #include "app/early_start.h"
 
+#include "platform/room.h"
 #include "ui/jpeg_image.h"
 
 #include <QResource>
 #include <QThread>
-#include <QThreadPool>
 #include <csignal>
 #include <fontconfig/fontconfig.h>
 #include <cstdint>
 #include <future>
-#include <new>
 #include <sys/mman.h>
-#include <system_error>
 #include <thread>
-#include <utility>
 #include <unistd.h>
 
 namespace app {
@@ -45,21 +42,6 @@ struct EarlyWork {
             populating.join();
     }
 };
-
-// Starts `body` on `thread`; false, with nothing started, where the system
-// refuses a thread (a limit on threads, processes or memory).
-template <class Body>
-bool startThread(std::thread& thread, Body&& body)
-{
-    try {
-        thread = std::thread(std::forward<Body>(body));
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
 
 // Does nothing: the system call that raised the signal fails with its error.
 void ignoreSignal(int) { }
@@ -93,7 +75,7 @@ void startEarlyWork()
     QThread::currentThread();
     work.fonts = work.fontsRead.get_future();
     work.picture = work.pictureDecoded.get_future();
-    const bool started = startThread(work.thread, [&work] {
+    const bool started = platform::startThread(work.thread, [&work] {
         // Qt reads the same configuration when it first needs a font; fontconfig
         // keeps it once read.
         FcInit();
@@ -128,26 +110,13 @@ void populateAhead(void* data, std::size_t length)
     if (end <= begin)
         return;
     // Where no thread can be had, the first paint faults the pages in.
-    startThread(work.populating, [begin, end] {
+    platform::startThread(work.populating, [begin, end] {
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
     });
 #else
     (void)data;
     (void)length;
 #endif
-}
-
-void keepPoolThread()
-{
-    QThreadPool* pool = QThreadPool::globalInstance();
-    pool->setExpiryTimeout(-1);
-    // A pool thread that fails to start loses its task, and the pool waits
-    // on it for ever: a trial thread tells first whether one can be had.
-    std::thread trial;
-    if (!startThread(trial, [] { }))
-        return;
-    trial.join();
-    pool->start([] { });
 }
 
 QImage startPicture()

@@ -22,12 +22,6 @@ void awaitFontConfiguration();
 // runs or the system cannot do it or refuses the thread.
 void populateAhead(void* data, std::size_t length);
 
-// Starts the one thread of Qt's global thread pool now and keeps it for the
-// program's life, where the system gives a thread. Qt's raster engine hands
-// tall fills to that pool and waits for them: a pool thread refused later (a
-// limit on threads or memory) would leave the fill waiting for ever.
-void keepPoolThread();
-
 // The start page's picture, decoded: the early one when early work ran and it
 // was not taken yet, otherwise decoded now. Null when it cannot be read.
 QImage startPicture();

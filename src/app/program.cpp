@@ -2,6 +2,7 @@
 
 #include "app/TForm5.h"
 #include "app/early_start.h"
+#include "platform/room.h"
 #include "platform/services.h"
 #include "report/TForm2.h"
 #include "tools/TAboutBox.h"
@@ -78,7 +79,7 @@ void Program::start()
     // small, waking a thread for each piece costs more than the fill itself:
     // one helper thread takes them all, started now and kept.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    keepPoolThread();
+    platform::keepPoolThread();
     ui::installStyle();
     awaitFontConfiguration();
     m_form5 = std::make_unique<TForm5>();

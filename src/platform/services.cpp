@@ -1,8 +1,8 @@
 #include "platform/services.h"
 
-#include "platform/memory_room.h"
 #include "platform/modules.h"
 #include "platform/program_file.h"
+#include "platform/room.h"
 #include "platform/system_error.h"
 #include "platform/wrapped_text.h"
 #include "ui/errors.h"
@@ -66,12 +66,15 @@ protected:
     }
 };
 
-// Ends the print where memory is too short for it: inside Qt a refused
-// allocation would end the program.
+// Ends the print where memory or the drawing's thread is short for it:
+// inside Qt a refused allocation would end the program, and a fill waiting
+// for a refused thread would wait for ever.
 void requirePrintRoom()
 {
     if (!hasMemoryRoom(kPrintRoom))
         throw ui::Error(printFailureText(VmrPrintFailure::memoryShort()));
+    if (!keepPoolThread())
+        throw ui::Error(printFailureText(VmrPrintFailure::threadRefused()));
 }
 
 // A printer of the printing module, chosen in its dialog.
@@ -111,6 +114,8 @@ QString printFailureText(const VmrPrintFailure& failure)
         return QStringLiteral("Отчет не напечатан: принтер \"%1\" не принял задание.").arg(failure.target);
     case VmrPrintFailure::Memory:
         return QStringLiteral("Отчет не напечатан: %1.").arg(systemErrorText(ENOMEM));
+    case VmrPrintFailure::Thread:
+        return QStringLiteral("Отчет не напечатан: %1.").arg(systemErrorText(EAGAIN));
     default:
         return QStringLiteral("Отчет не напечатан: принтер не принял задание.");
     }

@@ -58,26 +58,29 @@ TEST(Limits, TheProgramStartsWithNoThreadToBeHad)
 {
     const ProbeRun run = runProbe({ "--refuse-threads=at-start" });
     EXPECT_EQ(run.ended, "");
-    EXPECT_EQ(run.noted, QStringList { "started" });
+    EXPECT_EQ(run.noted.join(" | ").toStdString(), "started");
 }
 
 // A print over an earlier file where memory runs short, before the print
-// dialog or while the pages are drawn, ends with its reason, the file as it
-// was; with no thread to be had, it prints. The program goes on either way.
+// dialog or while the pages are drawn, or where Qt's drawing has no thread,
+// ends with its reason, the file as it was; with no new thread to be had, it
+// prints. The program goes on either way.
 TEST(Limits, APrintMeetingALimitEndsWithItsReasonAndTheProgramGoesOn)
 {
-    const QString shortOfMemory = QStringLiteral("box: Отчет не напечатан: не хватает памяти.");
     const struct {
         const char* what;
         QList<QByteArray> options;
-        QStringList noted;
+        const char* noted;
         bool printed;
     } cases[] = {
-        { "8 MiB to spare", { "--memory-headroom=8" }, { "started", shortOfMemory, "done" }, false },
+        { "8 MiB to spare", { "--memory-headroom=8" }, "started | box: Отчет не напечатан: не хватает памяти. | done", false },
         // A line whose layout needs far more than is left, once the dialog is past.
         { "160 MiB to spare, a line of 8 million letters", { "--memory-headroom=160", "--long-line=8000000" },
-            { "started", shortOfMemory, "done" }, false },
-        { "no thread to be had", { "--refuse-threads=at-print" }, { "started", "done" }, true },
+            "started | box: Отчет не напечатан: не хватает памяти. | done", false },
+        // Qt's drawing waits on its pool's thread, kept from the start.
+        { "no new thread to be had", { "--refuse-threads=at-print" }, "started | done", true },
+        { "no thread to be had from the start", { "--refuse-threads=at-start" },
+            "started | box: Отчет не напечатан: ресурс временно недоступен. | done", false },
     };
     const QByteArray earlier = "%PDF-1.4\n" + QByteArray(10240, 'e') + "\n%%EOF\n";
     for (const auto& c : cases) {
@@ -87,7 +90,7 @@ TEST(Limits, APrintMeetingALimitEndsWithItsReasonAndTheProgramGoesOn)
         ASSERT_TRUE(writeFile(QFile::encodeName(file), earlier, 0644));
         const ProbeRun run = runProbe(QList<QByteArray> { "--print=" + file.toUtf8() } + c.options);
         EXPECT_EQ(run.ended, "");
-        EXPECT_EQ(run.noted, c.noted);
+        EXPECT_EQ(run.noted.join(" | ").toStdString(), c.noted);
         EXPECT_EQ(namesIn(folder.path()), QStringList { "отчет.pdf" });
         if (c.printed)
             EXPECT_TRUE(isWholePdf(file) && contentsOf(file) != earlier);
