@@ -167,8 +167,8 @@ int RealServices::messageBox(const MessageBoxRequest& request)
 
 std::unique_ptr<Printer> RealServices::choosePrinter(QWidget* parent)
 {
-    // Memory that runs out inside the print dialog cannot be recovered from:
-    // without room for the whole print, no dialog opens.
+    // Memory or a thread refused inside the print dialog cannot be recovered
+    // from: without room for the whole print, no dialog opens.
     requirePrintRoom();
     QString error;
     const QList<QFunctionPointer> entries = resolveModule(

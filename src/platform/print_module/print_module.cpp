@@ -101,10 +101,6 @@ QByteArray pdfOf(const QPrinter* printer, const QStringList& lines, const QFont&
     return pdf;
 }
 
-}  // namespace
-
-namespace {
-
 // Prints the lines as vmr_print_lines does; throws where memory runs out.
 bool printLines(QPrinter* printer, const QString& title, const QStringList& lines, const QFont& font,
                 VmrPrintFailure& failed)
