@@ -20,11 +20,12 @@ bool keepPoolThread()
     if (kept)
         return true;
     // A pool thread that fails to start loses its task and the pool waits on
-    // it for ever: a trial thread tells first whether one can be had.
+    // it for ever: a trial thread tells first whether one can be had. It ends
+    // at once; nothing waits for it.
     std::thread trial;
     if (!startThread(trial, [] { }))
         return false;
-    trial.join();
+    trial.detach();
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setExpiryTimeout(-1);
     pool->start([] { });
