@@ -23,14 +23,14 @@ bool keepPoolThread()
     // it for ever: a trial thread tells first whether one can be had. It ends
     // at once; nothing waits for it.
     std::thread trial;
-    if (!startThread(trial, [] { }))
+    if (!startThread(trial, [] {}))
         return false;
     trial.detach();
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setExpiryTimeout(-1);
-    pool->start([] { });
+    pool->start([] {});
     kept = true;
     return true;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -22,8 +22,7 @@ bool hasMemoryRoom(std::size_t bytes);
 
 // Starts `body` on `thread`; false, with nothing started, where the system
 // refuses a thread (a limit on threads, processes or memory).
-template <class Body>
-bool startThread(std::thread& thread, Body&& body)
+template <class Body> bool startThread(std::thread& thread, Body&& body)
 {
     try {
         thread = std::thread(std::forward<Body>(body));
@@ -42,4 +41,4 @@ bool startThread(std::thread& thread, Body&& body)
 // ever. Call it on the main thread.
 bool keepPoolThread();
 
-}  // namespace platform
+} // namespace platform

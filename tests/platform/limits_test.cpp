@@ -41,8 +41,8 @@ ProbeRun runProbe(const QList<QByteArray>& options)
     ::posix_spawn_file_actions_addopen(&actions, 2, errors.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     ProbeRun run;
-    run.ended = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 ? awaitChild(pid)
-                                                                                            : "not started";
+    run.ended
+        = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 ? awaitChild(pid) : "not started";
     ::posix_spawn_file_actions_destroy(&actions);
     if (!run.ended.empty())
         run.ended += ", after: " + readBytes(errors).right(1500).toStdString();
@@ -50,7 +50,7 @@ ProbeRun runProbe(const QList<QByteArray>& options)
     return run;
 }
 
-}  // namespace
+} // namespace
 
 // With no thread to be had from the start, the early work is done in place:
 // the program starts and ends normally.
@@ -73,7 +73,8 @@ TEST(Limits, APrintMeetingALimitEndsWithItsReasonAndTheProgramGoesOn)
         const char* noted;
         bool printed;
     } cases[] = {
-        { "8 MiB to spare", { "--memory-headroom=8" }, "started | box: Отчет не напечатан: не хватает памяти. | done", false },
+        { "8 MiB to spare", { "--memory-headroom=8" }, "started | box: Отчет не напечатан: не хватает памяти. | done",
+            false },
         // A line whose layout needs far more than is left, once the dialog is past.
         { "160 MiB to spare, a line of 8 million letters", { "--memory-headroom=160", "--long-line=8000000" },
             "started | box: Отчет не напечатан: не хватает памяти. | done", false },

@@ -22,4 +22,4 @@ inline bool limitAddressSpace(long headroomMib)
     return read && ::setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
-}  // namespace probe
+} // namespace probe

@@ -137,7 +137,7 @@ bool printReport(const Settings& settings, ProbeServices& services)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 // Under AddressSanitizer an allocation that the address-space limit refuses
 // fails as it does without it instead of ending the probe.
