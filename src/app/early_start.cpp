@@ -1,5 +1,6 @@
 #include "app/early_start.h"
 
+#include "platform/room.h"
 #include "ui/jpeg_image.h"
 
 #include <QResource>
@@ -74,13 +75,19 @@ void startEarlyWork()
     QThread::currentThread();
     work.fonts = work.fontsRead.get_future();
     work.picture = work.pictureDecoded.get_future();
-    work.thread = std::thread([&work] {
+    const bool started = platform::startThread(work.thread, [&work] {
         // Qt reads the same configuration when it first needs a font; fontconfig
         // keeps it once read.
         FcInit();
         work.fontsRead.set_value();
         work.pictureDecoded.set_value(decodeStartPicture());
     });
+    // Without the thread nothing is waited for: Qt reads the configuration
+    // when it first needs a font, and the picture is decoded when taken.
+    if (!started) {
+        work.fonts = {};
+        work.picture = {};
+    }
 }
 
 void awaitFontConfiguration()
@@ -102,7 +109,8 @@ void populateAhead(void* data, std::size_t length)
     const std::uintptr_t end = (std::uintptr_t(data) + length) & ~(pageSize - 1);
     if (end <= begin)
         return;
-    work.populating = std::thread([begin, end] {
+    // Where no thread can be had, the first paint faults the pages in.
+    platform::startThread(work.populating, [begin, end] {
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
     });
 #else

@@ -9,7 +9,8 @@ namespace app {
 
 // Starts the early work and catches SIGXFSZ and SIGPIPE with a handler that
 // does nothing; call it first thing in main(), before the application object.
-// A second call does nothing.
+// A second call does nothing. Where the system refuses the thread, the work is
+// done where it is first needed, as without early work.
 void startEarlyWork();
 
 // Waits until the font configuration is read (at once when no early work runs).
@@ -18,7 +19,7 @@ void awaitFontConfiguration();
 // Has a thread fault in the pages of `length` bytes at `data` (memory about to
 // be written, such as the main window's drawing buffer) while the caller goes
 // on; the contents are left as they are. Nothing happens when no early work
-// runs or the system cannot do it.
+// runs or the system cannot do it or refuses the thread.
 void populateAhead(void* data, std::size_t length);
 
 // The start page's picture, decoded: the early one when early work ran and it

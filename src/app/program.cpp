@@ -2,6 +2,7 @@
 
 #include "app/TForm5.h"
 #include "app/early_start.h"
+#include "platform/room.h"
 #include "platform/services.h"
 #include "report/TForm2.h"
 #include "tools/TAboutBox.h"
@@ -76,8 +77,9 @@ void Program::start()
     // Qt's raster engine hands every fill taller than 96 lines to the global
     // thread pool in pieces of 64 lines and waits for them. In windows this
     // small, waking a thread for each piece costs more than the fill itself:
-    // one helper thread takes them all.
+    // one helper thread takes them all, started now and kept.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    platform::keepPoolThread();
     ui::installStyle();
     awaitFontConfiguration();
     m_form5 = std::make_unique<TForm5>();

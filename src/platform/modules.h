@@ -22,13 +22,23 @@ using VmrDeletePrinter = void (*)(QPrinter* printer);
 // Runs the print dialog for `printer` over `parent`; true when accepted.
 using VmrPrintDialog = bool (*)(QPrinter* printer, QWidget* parent);
 // What a print that failed could not do: write the file `target` (a PDF
-// file, with the system's error where one is known, else 0), or have the
-// printer `target` take the job.
+// file, with the system's error where one is known, else 0), have the
+// printer `target` take the job, have the memory the pages needed, or have
+// the thread Qt's drawing needs.
 struct VmrPrintFailure {
-    enum Kind { Unknown, File, Printer };
+    enum Kind { Unknown, File, Printer, Memory, Thread };
     int kind = Unknown;
     QString target;
     int error = 0;
+
+    static VmrPrintFailure ofKind(Kind kind) noexcept
+    {
+        VmrPrintFailure failure;
+        failure.kind = kind;
+        return failure;
+    }
+    static VmrPrintFailure memoryShort() noexcept { return ofKind(Memory); }
+    static VmrPrintFailure threadRefused() noexcept { return ofKind(Thread); }
 };
 // Draws the lines in the font, a new page when one is full; false on a
 // printer failure, described in `failure`.

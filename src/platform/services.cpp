@@ -2,6 +2,7 @@
 
 #include "platform/modules.h"
 #include "platform/program_file.h"
+#include "platform/room.h"
 #include "platform/system_error.h"
 #include "platform/wrapped_text.h"
 #include "ui/errors.h"
@@ -65,6 +66,17 @@ protected:
     }
 };
 
+// Ends the print where memory or the drawing's thread is short for it:
+// inside Qt a refused allocation would end the program, and a fill waiting
+// for a refused thread would wait for ever.
+void requirePrintRoom()
+{
+    if (!hasMemoryRoom(kPrintRoom))
+        throw ui::Error(printFailureText(VmrPrintFailure::memoryShort()));
+    if (!keepPoolThread())
+        throw ui::Error(printFailureText(VmrPrintFailure::threadRefused()));
+}
+
 // A printer of the printing module, chosen in its dialog.
 class ModulePrinter : public Printer {
 public:
@@ -76,6 +88,7 @@ public:
 
     void print(const QString& title, const QStringList& lines, const QFont& font) override
     {
+        requirePrintRoom();
         VmrPrintFailure failure;
         if (!m_printLines(m_printer.get(), title, lines, font, &failure))
             throw ui::Error(printFailureText(failure));
@@ -99,6 +112,10 @@ QString printFailureText(const VmrPrintFailure& failure)
             .arg(QDir::toNativeSeparators(failure.target));
     case VmrPrintFailure::Printer:
         return QStringLiteral("Отчет не напечатан: принтер \"%1\" не принял задание.").arg(failure.target);
+    case VmrPrintFailure::Memory:
+        return QStringLiteral("Отчет не напечатан: %1.").arg(systemErrorText(ENOMEM));
+    case VmrPrintFailure::Thread:
+        return QStringLiteral("Отчет не напечатан: %1.").arg(systemErrorText(EAGAIN));
     default:
         return QStringLiteral("Отчет не напечатан: принтер не принял задание.");
     }
@@ -150,6 +167,9 @@ int RealServices::messageBox(const MessageBoxRequest& request)
 
 std::unique_ptr<Printer> RealServices::choosePrinter(QWidget* parent)
 {
+    // Memory or a thread refused inside the print dialog cannot be recovered
+    // from: without room for the whole print, no dialog opens.
+    requirePrintRoom();
     QString error;
     const QList<QFunctionPointer> entries = resolveModule(
         kPrintModule, { "vmr_new_printer", "vmr_delete_printer", "vmr_print_dialog", "vmr_print_lines" }, error);

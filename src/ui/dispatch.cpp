@@ -1,9 +1,12 @@
 #include "ui/dispatch.h"
 
 #include "platform/services.h"
+#include "platform/system_error.h"
 #include "ui/errors.h"
 
 #include <QThread>
+#include <cerrno>
+#include <new>
 #include <vector>
 
 namespace ui {
@@ -43,6 +46,9 @@ void dispatch(const Handler& handler)
             return;
         } catch (const Error& e) {
             message = e.message();
+        } catch (const std::bad_alloc&) {
+            // Memory refused to the handler's own code: the action ends, the program goes on.
+            message = platform::systemErrorSentence(ENOMEM);
         } catch (const std::exception& e) {
             message = QString::fromUtf8(e.what());
         }

@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <exception>
+#include <new>
 
 extern "C" Q_DECL_EXPORT QPrinter* vmr_new_printer()
 {
@@ -31,11 +34,34 @@ extern "C" Q_DECL_EXPORT bool vmr_print_dialog(QPrinter* printer, QWidget* paren
 
 namespace {
 
+// Leaves the painter's engine idle where the drawing ends by an exception:
+// the engine failed part-way, and the painter's destructor would otherwise end
+// it again, fail again and end the program.
+class IdleOnThrow {
+public:
+    explicit IdleOnThrow(QPainter& painter)
+        : m_painter(painter)
+    {
+    }
+    IdleOnThrow(const IdleOnThrow&) = delete;
+    IdleOnThrow& operator=(const IdleOnThrow&) = delete;
+    ~IdleOnThrow()
+    {
+        if (std::uncaught_exceptions() > m_exceptions && m_painter.paintEngine())
+            m_painter.paintEngine()->setActive(false);
+    }
+
+private:
+    QPainter& m_painter;
+    const int m_exceptions = std::uncaught_exceptions();
+};
+
 // Draws the lines on `device` at `resolution` in the font, a new page when one
 // is full; false where the device refused to start or to turn a page.
 bool drawLines(QPagedPaintDevice* device, int resolution, const QStringList& lines, const QFont& font)
 {
     QPainter painter;
+    const IdleOnThrow idle(painter);
     if (!painter.begin(device))
         return false;
     painter.setFont(QFont(font, device));
@@ -75,28 +101,40 @@ QByteArray pdfOf(const QPrinter* printer, const QStringList& lines, const QFont&
     return pdf;
 }
 
-}  // namespace
-
-extern "C" Q_DECL_EXPORT bool vmr_print_lines(QPrinter* printer, const QString& title, const QStringList& lines,
-                                              const QFont& font, VmrPrintFailure* failure)
+// Prints the lines as vmr_print_lines does; throws where memory runs out.
+bool printLines(QPrinter* printer, const QString& title, const QStringList& lines, const QFont& font,
+                VmrPrintFailure& failed)
 {
     printer->setDocName(title);
-    VmrPrintFailure failed;
     const QString file = printer->outputFileName();
     if (!file.isEmpty()) {
         failed.kind = VmrPrintFailure::File;
         failed.target = file;
         const QByteArray pdf = pdfOf(printer, lines, font);
         failed.error = pdf.isEmpty() ? 0 : platform::putFile(QFile::encodeName(file), pdf);
-        if (!pdf.isEmpty() && failed.error == 0)
+        return !pdf.isEmpty() && failed.error == 0;
+    }
+    if (drawLines(printer, printer->resolution(), lines, font))
+        return true;
+    if (!printer->printerName().isEmpty()) {
+        failed.kind = VmrPrintFailure::Printer;
+        failed.target = printer->printerName();
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT bool vmr_print_lines(QPrinter* printer, const QString& title, const QStringList& lines,
+                                              const QFont& font, VmrPrintFailure* failure)
+{
+    VmrPrintFailure failed;
+    try {
+        if (printLines(printer, title, lines, font, failed))
             return true;
-    } else {
-        if (drawLines(printer, printer->resolution(), lines, font))
-            return true;
-        if (!printer->printerName().isEmpty()) {
-            failed.kind = VmrPrintFailure::Printer;
-            failed.target = printer->printerName();
-        }
+    } catch (const std::bad_alloc&) {
+        // Nothing is written before the whole file is made: the file is as it was.
+        failed = VmrPrintFailure::memoryShort();
     }
     if (failure)
         *failure = failed;
