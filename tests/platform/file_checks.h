@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -127,6 +128,17 @@ public:
 private:
     std::vector<gid_t> m_groups;
 };
+
+// The argument vector of `arguments` for posix_spawn, ended by a null;
+// valid while `arguments` is.
+inline std::vector<char*> argvOf(QList<QByteArray>& arguments)
+{
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return argv;
+}
 
 // How a probe ended, in words; empty for a clean exit.
 inline std::string howItEnded(int status)

@@ -34,10 +34,7 @@ const QByteArray kReport = "%PDF-1.4\n" + QByteArray(3000, 'n') + "\n%%EOF\n";
 // slash), its output dropped; how it ended, empty for a clean exit.
 std::string runProgram(QList<QByteArray> arguments)
 {
-    std::vector<char*> argv;
-    for (QByteArray& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(arguments);
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);

@@ -32,10 +32,7 @@ ProbeRun runProbe(const QList<QByteArray>& options)
     const QByteArray errors = QFile::encodeName(notes.filePath(QStringLiteral("errors.txt")));
     QList<QByteArray> arguments { platform::programFolder() + "/vmr_limits_probe" };
     arguments << options << results;
-    std::vector<char*> argv;
-    for (QByteArray& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(arguments);
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_addopen(&actions, 2, errors.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

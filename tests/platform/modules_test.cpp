@@ -66,6 +66,7 @@
 extern char** environ;
 
 using platform::Descriptor;
+using testing_support::argvOf;
 using testing_support::accessList;
 using testing_support::AsUser;
 using testing_support::attributeOf;
@@ -982,10 +983,7 @@ pid_t startProbe(const QByteArray& probe, const QByteArray& current, const QByte
         arguments << replacement;
     if (childSignalIgnored)
         arguments = QList<QByteArray> { "/usr/bin/env", "--ignore-signal=CHLD" } + arguments;
-    std::vector<char*> argv;
-    for (QByteArray& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(arguments);
 
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);

@@ -11,6 +11,7 @@
 // sandbox's filter without it does.
 // Exit 200 where a setting could not be made.
 #include "platform/file_put.h"
+#include "address_space.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,19 +34,6 @@
 namespace {
 
 constexpr int kNotSet = 200;
-
-// Lets the probe map `headroom` mebibytes more than it maps now.
-bool limitMemory(long headroom)
-{
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    unsigned long pages = 0;
-    const bool read = statm && std::fscanf(statm, "%lu", &pages) == 1;
-    if (statm)
-        std::fclose(statm);
-    const rlim_t bytes = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(headroom) << 20);
-    const rlimit limit { bytes, bytes };
-    return read && ::setrlimit(RLIMIT_AS, &limit) == 0;
-}
 
 // Hides /proc from the probe.
 bool hideProc()
@@ -122,7 +110,7 @@ int main(int argc, char** argv)
     QByteArray bytes = "%PDF-1.4\n";
     bytes += QByteArray(std::max<qsizetype>(size - bytes.size() - 7, 0), 'x');
     bytes += "\n%%EOF\n";
-    if ((headroom >= 0 && !limitMemory(headroom)) || (noProc && !hideProc())
+    if ((headroom >= 0 && !probe::limitAddressSpace(headroom)) || (noProc && !hideProc())
         || (!refusals.empty() && !refuse(refusals)))
         return kNotSet;
     return platform::putFile(operands[0], bytes);
