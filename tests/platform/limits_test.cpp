@@ -75,6 +75,10 @@ TEST(Limits, APrintMeetingALimitEndsWithItsReasonAndTheProgramGoesOn)
         // A line whose layout needs far more than is left, once the dialog is past.
         { "160 MiB to spare, a line of 8 million letters", { "--memory-headroom=160", "--long-line=8000000" },
             "started | box: Отчет не напечатан: не хватает памяти. | done", false },
+        // A line that is laid out, but whose page the PDF engine runs short
+        // of memory to write as the drawing ends: the engine is ended once.
+        { "80 MiB to spare, a line of 4 million letters", { "--memory-headroom=80", "--long-line=4000000" },
+            "started | box: Отчет не напечатан: не хватает памяти. | done", false },
         // Qt's drawing waits on its pool's thread, kept from the start.
         { "no new thread to be had", { "--refuse-threads=at-print" }, "started | done", true },
         { "no thread to be had from the start", { "--refuse-threads=at-start" },
