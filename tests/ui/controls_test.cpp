@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QTest>
+#include <new>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -215,6 +216,12 @@ TEST(Dispatcher, ErrorsEndTheHandlerAndShowTheBox)
     outer->OnClick = [] { ui::abortSilently(); };
     QTest::mouseClick(outer, Qt::LeftButton);
     EXPECT_EQ(fakes().boxes.size(), 1);
+
+    // Memory refused to the handler ends it with a reason in Russian.
+    outer->OnClick = [] { throw std::bad_alloc(); };
+    QTest::mouseClick(outer, Qt::LeftButton);
+    ASSERT_EQ(fakes().boxes.size(), 2);
+    EXPECT_EQ(fakes().boxes[1].text, "Не хватает памяти.");
 }
 
 TEST(Dispatcher, AnEventInANestedLoopCatchesItsOwnErrorAndTheOpenerGoesOn)
