@@ -9,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 #include <cstdint>
 #include <future>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
@@ -34,7 +35,9 @@ struct EarlyWork {
     std::thread populating;
     bool started = false;
 
-    ~EarlyWork()
+    ~EarlyWork() { finish(); }
+
+    void finish()
     {
         if (thread.joinable())
             thread.join();
@@ -70,6 +73,10 @@ void startEarlyWork()
     sigemptyset(&quiet.sa_mask);
     ::sigaction(SIGXFSZ, &quiet, nullptr);
     ::sigaction(SIGPIPE, &quiet, nullptr);
+    // A thread's own arena reserves 64 MiB of address space for good, which
+    // a limit on the address space then lacks for printing; the program's
+    // few threads rarely allocate at once.
+    ::mallopt(M_ARENA_MAX, 1);
     // Qt takes the first thread that asks for its thread data as the main one:
     // this one asks before the early thread starts.
     QThread::currentThread();
@@ -89,6 +96,8 @@ void startEarlyWork()
         work.picture = {};
     }
 }
+
+void finishEarlyWork() { earlyWork().finish(); }
 
 void awaitFontConfiguration()
 {

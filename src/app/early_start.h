@@ -7,11 +7,16 @@
 
 namespace app {
 
-// Starts the early work and catches SIGXFSZ and SIGPIPE with a handler that
-// does nothing; call it first thing in main(), before the application object.
+// Starts the early work, catches SIGXFSZ and SIGPIPE with a handler that does
+// nothing and has every thread allocate from one arena; call it first thing in
+// main(), before the application object.
 // A second call does nothing. Where the system refuses the thread, the work is
 // done where it is first needed, as without early work.
 void startEarlyWork();
+
+// Waits for the early work's threads to end; call it before main() returns,
+// so that none of them outlives the program's own objects.
+void finishEarlyWork();
 
 // Waits until the font configuration is read (at once when no early work runs).
 void awaitFontConfiguration();

@@ -4,6 +4,7 @@
 #include "app/early_start.h"
 #include "platform/room.h"
 #include "platform/services.h"
+#include "platform/system_error.h"
 #include "report/TForm2.h"
 #include "tools/TAboutBox.h"
 #include "tools/Txml_form.h"
@@ -19,6 +20,9 @@
 #include <QLocale>
 #include <QThreadPool>
 #include <QTranslator>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
@@ -80,6 +84,7 @@ void Program::start()
     // one helper thread takes them all, started now and kept.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     platform::keepPoolThread();
+    platform::holdBoxRoom();
     ui::installStyle();
     awaitFontConfiguration();
     m_form5 = std::make_unique<TForm5>();
@@ -93,12 +98,49 @@ void Program::start()
     m_form5->show();
 }
 
+namespace {
+
+// Joins the early work's threads when run() ends, however it ends.
+struct EarlyWorkEnds {
+    EarlyWorkEnds() = default;
+    EarlyWorkEnds(const EarlyWorkEnds&) = delete;
+    EarlyWorkEnds& operator=(const EarlyWorkEnds&) = delete;
+    ~EarlyWorkEnds() { finishEarlyWork(); }
+};
+
+// Says that the program cannot draw its windows and ends it. Qt's thread pool
+// still counts the thread the system refused, and its end at exit would wait
+// for it: the program ends without that.
+[[noreturn]] void endWithoutDrawingThread()
+{
+    const QString reason = QStringLiteral("Программа не запущена: система не дала потока для рисования окон (%1).")
+                               .arg(platform::systemErrorText(EAGAIN));
+    std::fputs(reason.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    platform::services().errorBox(titleFromProgramPath(platform::services().programPath()), reason);
+    finishEarlyWork();
+    std::fflush(nullptr);
+    std::_Exit(kNoDrawingThread);
+}
+
+}  // namespace
+
 int run(int& argc, char** argv, const std::function<void()>& beforeLoop)
 {
     startEarlyWork();
+    const EarlyWorkEnds earlyWorkEnds;
     // The branches browser (Qt WebEngine, loaded on demand) needs shared GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    // Every window is drawn with the help of Qt's pool thread; the early work's
+    // thread, once ended, may give back the one the system lacked.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    if (!platform::keepPoolThread()) {
+        finishEarlyWork();
+        if (!platform::keepPoolThread())
+            endWithoutDrawingThread();
+    }
     Program program;
     program.start();
     if (beforeLoop)

@@ -43,6 +43,10 @@ private:
     std::unique_ptr<Txml_form> m_xmlForm;
 };
 
+// The program's exit status where the system gave no thread to draw windows
+// with: it says so (error output, and a box) and ends at once.
+inline constexpr int kNoDrawingThread = 3;
+
 // The whole program: the early work, the application, the four windows, then
 // the event loop; `beforeLoop` runs just before the loop starts.
 int run(int& argc, char** argv, const std::function<void()>& beforeLoop = {});

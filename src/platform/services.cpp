@@ -141,6 +141,9 @@ void RealServices::errorBox(const QString& caption, const QString& text)
 
 int RealServices::messageBox(const MessageBoxRequest& request)
 {
+    // The box may have to say that memory ran short: the room held for it is
+    // given back first.
+    const BoxRoomInUse room;
     QMessageBox box(toQt(request.icon), request.caption, request.text, QMessageBox::NoButton, request.parent);
     // The text may quote what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);

@@ -3,7 +3,12 @@
 #include "platform/addresses.h"
 #include "report/TForm2.h"
 #include "report/report_blocks.h"
+#include "platform/room.h"
+#include "platform/system_error.h"
 #include "ui/dispatch.h"
+#include "ui/errors.h"
+
+#include <cerrno>
 
 namespace report {
 
@@ -25,6 +30,10 @@ QStringList reportLines(const QWidget* activePage)
 
 void showReport(TForm2& preview, const QWidget* activePage)
 {
+    // Memory refused inside Qt's drawing cannot be recovered from: without
+    // room for the preview, it does not open and its text stays as it was.
+    if (!platform::hasMemoryRoom(platform::kPreviewRoom))
+        throw ui::Error(QStringLiteral("Отчет не показан: %1.").arg(platform::systemErrorText(ENOMEM)));
     preview.Memo1->appendLines(reportLines(activePage));
     preview.showPreview();
 }

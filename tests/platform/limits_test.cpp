@@ -16,11 +16,15 @@ using namespace testing_support;
 
 namespace {
 
-// How a probe run went: how it ended (empty for a clean exit, else with the
-// end of what it wrote to its error output) and the lines it noted.
+// How a probe run went: how it ended ("" for a clean exit, else with the end
+// of what it wrote to its error output), the lines it noted but those that
+// count its threads, and its error output.
 struct ProbeRun {
     std::string ended;
     QStringList noted;
+    QString errors;
+    // The thread it refused, 0 for none.
+    int threadRefused = 0;
 };
 
 // Runs vmr_limits_probe with `options` (see limits_probe.cpp); its error
@@ -41,27 +45,71 @@ ProbeRun runProbe(const QList<QByteArray>& options)
     run.ended
         = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 ? awaitChild(pid) : "not started";
     ::posix_spawn_file_actions_destroy(&actions);
+    run.errors = QString::fromUtf8(readBytes(errors));
     if (!run.ended.empty())
-        run.ended += ", after: " + readBytes(errors).right(1500).toStdString();
-    run.noted = QString::fromUtf8(readBytes(results)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        run.ended += ", after: " + run.errors.right(1500).toStdString();
+    for (const QString& line : QString::fromUtf8(readBytes(results)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("thread refused: ")))
+            run.threadRefused = line.mid(16).toInt();
+        else if (!line.startsWith(QLatin1String("threads asked: ")))
+            run.noted << line;
+    }
     return run;
 }
 
+// What the program says where the system gives it no thread to draw with.
+const QString kNoDrawingThread
+    = QStringLiteral("Программа не запущена: система не дала потока для рисования окон (ресурс временно недоступен).");
+
 } // namespace
 
-// With no thread to be had from the start, the early work is done in place:
-// the program starts and ends normally.
-TEST(Limits, TheProgramStartsWithNoThreadToBeHad)
+// Where the system refuses one thread the start asks for, each in turn, the
+// program starts without it, or asks again for Qt's drawing thread, or says
+// it cannot start and ends. Every run ends: nothing waits for a thread that
+// never started, at a fill or at exit.
+TEST(Limits, EveryThreadOfTheStartRefusedInTurnTheRunEnds)
+{
+    for (int refused = 1;; ++refused) {
+        SCOPED_TRACE("thread " + std::to_string(refused) + " refused");
+        ASSERT_LT(refused, 40) << "the start asks for more threads than the row expects";
+        const ProbeRun run = runProbe({ "--refuse-thread=" + QByteArray::number(refused) });
+        const QString noted = run.noted.join(QLatin1String(" | "));
+        if (run.ended.empty()) {
+            EXPECT_EQ(noted.toStdString(), "started");
+        } else {
+            EXPECT_EQ(run.ended.substr(0, 20), "failed with status 3");
+            EXPECT_EQ(noted, QStringLiteral("box: ") + kNoDrawingThread);
+            EXPECT_TRUE(run.errors.contains(kNoDrawingThread));
+        }
+        if (run.threadRefused == 0 && run.ended.empty())
+            break;
+    }
+}
+
+// With no thread to be had from the start, the program says why it cannot
+// start and ends.
+TEST(Limits, WithNoThreadToBeHadTheProgramSaysSoAndEnds)
 {
     const ProbeRun run = runProbe({ "--refuse-threads=at-start" });
+    EXPECT_EQ(run.ended.substr(0, 20), "failed with status 3");
+    EXPECT_EQ(run.noted.join(QLatin1String(" | ")), QStringLiteral("box: ") + kNoDrawingThread);
+    EXPECT_TRUE(run.errors.contains(kNoDrawingThread));
+}
+
+// The program's threads allocate from one arena: another thread's own arena
+// would hold 64 MiB of address space that a print under a limit then lacks.
+TEST(Limits, TheThreadsTakeNoArenaOfTheirOwn)
+{
+    const ProbeRun run = runProbe({ "--note-arenas" });
     EXPECT_EQ(run.ended, "");
-    EXPECT_EQ(run.noted.join(" | ").toStdString(), "started");
+    EXPECT_EQ(run.noted.join(QLatin1String(" | ")).toStdString(), "started | arenas: 1");
 }
 
 // A print over an earlier file where memory runs short, before the print
-// dialog or while the pages are drawn, or where Qt's drawing has no thread,
-// ends with its reason, the file as it was; with no new thread to be had, it
-// prints. The program goes on either way.
+// dialog (which then never opens) or as the PDF engine writes the pages out,
+// ends with its reason in a box shown under that limit, the file as it was;
+// with no new thread to be had, also once the pool's thread has long been
+// idle, it prints. The program goes on either way.
 TEST(Limits, APrintMeetingALimitEndsWithItsReasonAndTheProgramGoesOn)
 {
     const struct {
@@ -72,17 +120,14 @@ TEST(Limits, APrintMeetingALimitEndsWithItsReasonAndTheProgramGoesOn)
     } cases[] = {
         { "8 MiB to spare", { "--memory-headroom=8" }, "started | box: Отчет не напечатан: не хватает памяти. | done",
             false },
-        // A line whose layout needs far more than is left, once the dialog is past.
-        { "160 MiB to spare, a line of 8 million letters", { "--memory-headroom=160", "--long-line=8000000" },
+        { "nothing to spare", { "--memory-headroom=0" },
             "started | box: Отчет не напечатан: не хватает памяти. | done", false },
-        // A line that is laid out, but whose page the PDF engine runs short
-        // of memory to write as the drawing ends: the engine is ended once.
-        { "80 MiB to spare, a line of 4 million letters", { "--memory-headroom=80", "--long-line=4000000" },
-            "started | box: Отчет не напечатан: не хватает памяти. | done", false },
+        { "the PDF's writes refused as the drawing ends", { "--refuse-pdf-writes" },
+            "started | dialog | box: Отчет не напечатан: не хватает памяти. | done", false },
         // Qt's drawing waits on its pool's thread, kept from the start.
-        { "no new thread to be had", { "--refuse-threads=at-print" }, "started | done", true },
-        { "no thread to be had from the start", { "--refuse-threads=at-start" },
-            "started | box: Отчет не напечатан: ресурс временно недоступен. | done", false },
+        { "no new thread to be had", { "--refuse-threads=at-print" }, "started | dialog | done", true },
+        { "no new thread to be had, the pool's thread idle", { "--idle-expiry", "--refuse-threads=at-print" },
+            "started | dialog | done", true },
     };
     const QByteArray earlier = "%PDF-1.4\n" + QByteArray(10240, 'e') + "\n%%EOF\n";
     for (const auto& c : cases) {
@@ -98,5 +143,26 @@ TEST(Limits, APrintMeetingALimitEndsWithItsReasonAndTheProgramGoesOn)
             EXPECT_TRUE(isWholePdf(file) && contentsOf(file) != earlier);
         else
             EXPECT_EQ(contentsOf(file), earlier);
+    }
+}
+
+// The preview opens only where there is room for it; otherwise a box says
+// why, shown under that limit.
+TEST(Limits, ThePreviewOpensOnlyWithRoomForIt)
+{
+    const struct {
+        const char* what;
+        QList<QByteArray> options;
+        const char* noted;
+    } cases[] = {
+        { "no limit", { "--preview" }, "started | preview shown" },
+        { "8 MiB to spare", { "--preview", "--memory-headroom=8" },
+            "started | box: Отчет не показан: не хватает памяти. | preview not shown" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProbeRun run = runProbe(c.options);
+        EXPECT_EQ(run.ended, "");
+        EXPECT_EQ(run.noted.join(" | ").toStdString(), c.noted);
     }
 }

@@ -1,20 +1,30 @@
 // A small program for the rows that limit what the system gives the program:
 // it starts as main() does, under the limits a row sets, and writes what came
 // of it to the file RESULTS, one line each: "started" once the event loop
-// runs; with --print, each message box's text ("box: TEXT") and "done" once
-// the print command has ended.
+// runs; each message box's text once it shows ("box: TEXT"; the box is then
+// closed); "dialog" once the print dialog shows; with --print, "done" once the
+// print command has ended; with --preview, "preview shown" or "preview not
+// shown"; with --note-arenas, "arenas: N", the memory arenas the threads
+// allocate from; last, "threads asked: N" and, where one was refused,
+// "thread refused: N".
 //
-//   vmr_limits_probe [--refuse-threads=at-start|at-print] [--memory-headroom=MIB] [--print=FILE]
-//                    [--long-line=CHARS] RESULTS
+//   vmr_limits_probe [--refuse-threads=at-start|at-print] [--refuse-thread=N] [--idle-expiry]
+//                    [--memory-headroom=MIB] [--print=FILE] [--refuse-pdf-writes] [--preview]
+//                    [--note-arenas] RESULTS
 //
 // --refuse-threads makes every new thread fail as a thread limit does
-// (EAGAIN), from the start or from just before printing; --memory-headroom
-// limits the address space, just before printing, to what the probe maps then
-// and MIB mebibytes more;
-// --print prints a short report, with a line of CHARS letters after it, to
-// the PDF file FILE as the preview's print button does, through the real
-// print dialog, answered as a user would: the file named, an earlier file
-// replaced. Exit 200 where a setting could not be made.
+// (EAGAIN), from the start or from just before printing; --refuse-thread the
+// Nth thread asked for since the start alone; --idle-expiry has Qt's thread
+// pool end an idle thread at once (it waits 30 s), and the print come only
+// once the pool's thread has gone idle or ended; --memory-headroom limits the
+// address space, just before printing or opening the preview, to what the
+// probe maps then and MIB mebibytes more;
+// --print prints a short report to the PDF file FILE as the preview's print
+// button does, through the real print dialog, answered as a user would: the
+// file named and the dialog accepted; --refuse-pdf-writes has the printing
+// module's writes of the PDF fail as memory running short once the drawing
+// ends; --preview opens the preview as the toolbar's button does. Exit 200
+// where a setting could not be made.
 #include "address_space.h"
 
 #include "app/program.h"
@@ -28,63 +38,85 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QThread>
+#include <QThreadPool>
+#include <QWidget>
+#include <atomic>
 #include <cerrno>
-#include <cstddef>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sched.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
+#include <cstdio>
+#include <dlfcn.h>
+#include <functional>
+#include <malloc.h>
+#include <memory>
+#include <pthread.h>
 
 namespace {
 
 constexpr int kNotSet = 200;
 
-// Makes every new thread fail from now on: clone3 as a system without it
-// (glibc then uses clone), clone with CLONE_THREAD with EAGAIN, as a limit on
-// threads does. Processes are still started.
-bool refuseThreads()
+// Which threads are refused: all from a point on, or the Nth asked for.
+std::atomic<bool> g_refuseAll { false };
+std::atomic<int> g_refusedThread { 0 };
+std::atomic<int> g_threadsAsked { 0 };
+std::atomic<int> g_threadRefused { 0 };
+
+} // namespace
+
+// Every thread the program, Qt or the C++ library starts comes here first: a
+// refused one fails as a limit on threads makes it fail.
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*body)(void*), void* argument)
 {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone3, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
-        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program { static_cast<unsigned short>(std::size(filter)), filter };
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
-        && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto create = reinterpret_cast<Create>(::dlsym(RTLD_NEXT, "pthread_create"));
+    const int asked = ++g_threadsAsked;
+    if (g_refuseAll || asked == g_refusedThread) {
+        g_threadRefused = asked;
+        return EAGAIN;
+    }
+    return create(thread, attributes, body, argument);
 }
 
-// The real services with message boxes noted instead of shown.
+namespace {
+
+QString g_results;
+
+void note(const QString& line)
+{
+    QFile file(g_results);
+    if (file.open(QIODevice::Append))
+        file.write(line.toUtf8() + '\n');
+}
+
+// The real services, each box noted once it shows and drawn, then closed.
 class ProbeServices : public platform::RealServices {
 public:
     int messageBox(const platform::MessageBoxRequest& request) override
     {
-        boxes << request.text;
-        return -1;
+        QTimer closing;
+        QObject::connect(&closing, &QTimer::timeout, [&closing] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            box->repaint();
+            note(QStringLiteral("box: ") + box->text());
+            closing.stop();
+            box->done(-1);
+        });
+        closing.start(10);
+        return RealServices::messageBox(request);
     }
-
-    QStringList boxes;
 };
 
 // Answers the print dialog as a user would while it lives: names `file` and
-// prints, and replaces an earlier file when asked.
+// prints.
 class DialogAnswers {
 public:
     explicit DialogAnswers(const QString& file)
     {
         QObject::connect(&m_watch, &QTimer::timeout, [file] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (auto* question = qobject_cast<QMessageBox*>(modal)) {
-                if (QAbstractButton* yes = question->button(QMessageBox::Yes))
-                    yes->click();
-            } else if (modal && modal->inherits("QPrintDialog")) {
+            if (modal && modal->inherits("QPrintDialog")) {
+                note(QStringLiteral("dialog"));
                 auto* name = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
                 if (name)
                     name->setText(file);
@@ -100,40 +132,98 @@ private:
 
 struct Settings {
     QByteArray refuseThreads;
+    int refusedThread = 0;
+    bool idleExpiry = false;
     long headroomMib = -1;
     QString printFile;
-    qsizetype longLine = 0;
-    QString results;
+    bool refusePdfWrites = false;
+    bool preview = false;
+    bool noteArenas = false;
 };
 
-void note(const QString& results, const QString& line)
+// Runs `task` on Qt's pool and waits until the pool's thread has run it and
+// gone idle, and ended where the pool ends idle threads. (The pool's own
+// waitForDone() would end its threads.)
+void runOnPool(const std::function<void()>& task)
 {
-    QFile file(results);
-    if (file.open(QIODevice::Append))
-        file.write(line.toUtf8() + '\n');
+    QThreadPool* pool = QThreadPool::globalInstance();
+    std::atomic<QThread*> poolThread { nullptr };
+    pool->start([&] {
+        task();
+        poolThread = QThread::currentThread();
+    });
+    while (!poolThread || pool->activeThreadCount() > 0
+           || (pool->expiryTimeout() >= 0 && !poolThread.load()->isFinished()))
+        QThread::yieldCurrentThread();
 }
 
-// Prints the report as the preview's print button does and notes the boxes
-// shown; false where the limit could not be set.
-bool printReport(const Settings& settings, ProbeServices& services)
+// The number of memory arenas the program's threads allocate from, once the
+// pool's thread has allocated too.
+int arenas()
 {
-    QStringList lines { QStringLiteral("Итоги расчета:"), QStringLiteral("Масса: 12,5 кг") };
-    if (settings.longLine > 0)
-        lines << QString(settings.longLine, QChar(0x0448));
+    runOnPool([] { std::make_unique<char[]>(1024)[0] = 1; });
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* info = ::open_memstream(&text, &size);
+    if (!info)
+        return -1;
+    ::malloc_info(0, info);
+    std::fclose(info);
+    const QByteArray xml(text, qsizetype(size));
+    std::free(text);
+    return int(xml.count("<heap nr="));
+}
+
+// Sets the limits a row asks for just before the action; false where one
+// could not be set.
+bool limitNow(const Settings& settings)
+{
+    if (settings.refuseThreads == "at-print")
+        g_refuseAll = true;
+    return settings.headroomMib < 0 || probe::limitAddressSpace(settings.headroomMib);
+}
+
+// Prints the report as the preview's print button does; false where the
+// limit could not be set.
+bool printReport(const Settings& settings)
+{
+    const QStringList lines { QStringLiteral("Итоги расчета:"), QStringLiteral("Масса: 12,5 кг") };
     // The printing module is loaded first, as an earlier print would have.
     QString error;
-    platform::resolveModule(platform::kPrintModule, { "vmr_new_printer" }, error);
+    const QList<QFunctionPointer> refuse
+        = platform::resolveModule(platform::kPrintModule, { "vmr_refuse_pdf_writes_for_testing" }, error);
+    if (settings.refusePdfWrites && !refuse.isEmpty())
+        reinterpret_cast<void (*)(bool)>(refuse[0])(true);
     const DialogAnswers answers(settings.printFile);
-    if ((settings.headroomMib >= 0 && !probe::limitAddressSpace(settings.headroomMib))
-        || (settings.refuseThreads == "at-print" && !refuseThreads()))
+    if (settings.idleExpiry)
+        runOnPool([] {});
+    if (!limitNow(settings))
         return false;
     ui::dispatch([&lines] {
         if (const auto printer = platform::services().choosePrinter(nullptr))
             printer->print(QStringLiteral("Предварительный просмотр"), lines, QFont());
     });
-    for (const QString& text : services.boxes)
-        note(settings.results, QStringLiteral("box: ") + text);
-    note(settings.results, QStringLiteral("done"));
+    note(QStringLiteral("done"));
+    return true;
+}
+
+// Opens the preview as the toolbar's button does; false where the limit
+// could not be set.
+bool openPreview(const Settings& settings)
+{
+    QWidget* form5 = nullptr;
+    QWidget* form2 = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form5"))
+            form5 = window;
+        else if (window->objectName() == QLatin1String("Form2"))
+            form2 = window;
+    }
+    auto* view = form5 ? form5->findChild<QAbstractButton*>(QStringLiteral("BtnView")) : nullptr;
+    if (!view || !form2 || !limitNow(settings))
+        return false;
+    view->click();
+    note(form2->isVisible() ? QStringLiteral("preview shown") : QStringLiteral("preview not shown"));
     return true;
 }
 
@@ -153,29 +243,49 @@ int main(int argc, char** argv)
         const QByteArray argument(argv[i]);
         if (argument.startsWith("--refuse-threads="))
             settings.refuseThreads = argument.mid(17);
+        else if (argument.startsWith("--refuse-thread="))
+            settings.refusedThread = argument.mid(16).toInt();
+        else if (argument == "--idle-expiry")
+            settings.idleExpiry = true;
         else if (argument.startsWith("--memory-headroom="))
             settings.headroomMib = argument.mid(18).toLong();
         else if (argument.startsWith("--print="))
             settings.printFile = QString::fromUtf8(argument.mid(8));
-        else if (argument.startsWith("--long-line="))
-            settings.longLine = argument.mid(12).toLongLong();
+        else if (argument == "--refuse-pdf-writes")
+            settings.refusePdfWrites = true;
+        else if (argument == "--preview")
+            settings.preview = true;
+        else if (argument == "--note-arenas")
+            settings.noteArenas = true;
         else
-            settings.results = QString::fromUtf8(argument);
+            g_results = QString::fromUtf8(argument);
     }
-    if (settings.results.isEmpty() || (settings.refuseThreads == "at-start" && !refuseThreads()))
+    if (g_results.isEmpty())
         return kNotSet;
+    g_refuseAll = settings.refuseThreads == "at-start";
+    g_refusedThread = settings.refusedThread;
+    // Qt's pool ends a thread idle for 30 s; here at once.
+    if (settings.idleExpiry)
+        QThreadPool::globalInstance()->setExpiryTimeout(0);
     ProbeServices services;
     platform::setServices(&services);
     int programArgc = 1;
     bool set = true;
     const int result = app::run(programArgc, argv, [&] {
         QTimer::singleShot(0, qApp, [&] {
-            note(settings.results, QStringLiteral("started"));
+            note(QStringLiteral("started"));
+            if (settings.noteArenas)
+                note(QStringLiteral("arenas: %1").arg(arenas()));
             if (!settings.printFile.isEmpty())
-                set = printReport(settings, services);
+                set = printReport(settings);
+            if (settings.preview)
+                set = set && openPreview(settings);
             QCoreApplication::quit();
         });
     });
     platform::setServices(nullptr);
+    note(QStringLiteral("threads asked: %1").arg(g_threadsAsked.load()));
+    if (g_threadRefused)
+        note(QStringLiteral("thread refused: %1").arg(g_threadRefused.load()));
     return set ? result : kNotSet;
 }
