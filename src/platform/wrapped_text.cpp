@@ -470,8 +470,8 @@ struct BoxState {
     bool awaitsPlacing() const { return window && !placed; }
 };
 
-// Places a box on the screen it opens on and keeps it within the screen it
-// is moved to. The box opens on the screen its text was fitted for, and is
+// Places a box on the screen it opens on and keeps it no larger than the
+// screen it is moved to. The box opens on the screen its text was fitted for, and is
 // placed there as QDialog places a dialog once QMessageBox has sized it.
 // Until the window system has placed it (it is activated), Qt may hold a
 // place it had for a moment (the window manager framing it at 0,0):
@@ -587,7 +587,7 @@ private:
             return false;
         m_state.place = place;
         QScreen* screen = screenOf(window);
-        if (!screen || (m_state.screen && (screen == m_state.screen || fitsWithin(*screen))))
+        if (!screen || keepsItsSizeOn(*screen))
             return false;
         m_state.screen = screen;
         if (m_text)
@@ -595,8 +595,14 @@ private:
         return true;
     }
 
-    bool fitsWithin(const QScreen& screen) const
+    // Whether the box keeps its size on `screen`: it is fitted for it, or,
+    // framed, it fits within its available area.
+    bool keepsItsSizeOn(const QScreen& screen) const
     {
+        if (!m_state.screen)
+            return false;
+        if (&screen == m_state.screen)
+            return true;
         const QSize framed = m_box.size() + frameSize(m_box);
         const QSize available = screen.availableGeometry().size();
         return framed.width() <= available.width() && framed.height() <= available.height();

@@ -324,7 +324,10 @@ QPoint titleBarOf(const Settled& box)
 // that report every step of a drag move it; or dragged by its title bar.
 enum class Way { StepByStep, TitleDrag };
 
-const char* nameOf(Way way) { return way == Way::StepByStep ? "step by step" : "by its title bar"; }
+const char* nameOf(Way way)
+{
+    return way == Way::StepByStep ? "step by step" : "by its title bar";
+}
 
 // Moves `box`, settled as `from`, by `by` the way `way`: true once it has
 // followed (each step settled).
@@ -349,9 +352,8 @@ void expectMovedKeepingItsSize(QMessageBox& box, const Settled& from, QPoint by,
     ASSERT_TRUE(moveBox(box, from, by, way)) << "the box did not follow";
     const std::optional<Settled> moved = settled(box);
     ASSERT_TRUE(moved) << "the box did not settle once moved";
-    EXPECT_EQ(moved->client, from.client.translated(by))
-        << moved->client.x() << "," << moved->client.y() << " " << moved->client.width() << "x"
-        << moved->client.height();
+    EXPECT_EQ(moved->client, from.client.translated(by)) << moved->client.x() << "," << moved->client.y() << " "
+                                                         << moved->client.width() << "x" << moved->client.height();
     EXPECT_EQ(resizes.count, 0) << "size changes on the way";
 }
 
@@ -370,9 +372,12 @@ struct SideBySide {
     int towardLarge() const { return large.left() < small.left() ? -1 : 1; }
 };
 
-void PrintTo(const SideBySide& monitors, std::ostream* out) { *out << monitors.name; }
+void PrintTo(const SideBySide& monitors, std::ostream* out)
+{
+    *out << monitors.name;
+}
 
-class MessageBoxMovedBetweenMonitors : public testing::TestWithParam<SideBySide> {};
+class MessageBoxMovedBetweenMonitors : public testing::TestWithParam<SideBySide> { };
 
 // The main window on the small monitor and active: a box with a short text,
 // narrower there than on the large monitor, moved onto the large monitor

@@ -697,23 +697,23 @@ TEST(MessageBoxText, AMovedBoxKeepsItsSizeWhileItFitsTheScreenItIsMovedTo)
         QList<Leg> legs;
     } cases[] = {
         { "a text that scrolls, opened on the small screen", second, longText,
-          {
-              { "a few pixels on its screen", QPoint(1990, 33), 1, InABurst, nullptr },
-              // With less room to the larger screen's far edges than that
-              // screen's own box.
-              { "onto the larger screen near its far corner", QPoint(1100, 300), 2, InABurst, nullptr },
-          } },
+            {
+                { "a few pixels on its screen", QPoint(1990, 33), 1, InABurst, nullptr },
+                // With less room to the larger screen's far edges than that
+                // screen's own box.
+                { "onto the larger screen near its far corner", QPoint(1100, 300), 2, InABurst, nullptr },
+            } },
         { "a short text, opened on the small screen", second, shortText,
-          {
-              { "left across the edge onto the larger screen", QPoint(1520, 246), 10, StepByStep, nullptr },
-              { "600 px further", QPoint(920, 246), 1, InABurst, nullptr },
-          } },
+            {
+                { "left across the edge onto the larger screen", QPoint(1520, 246), 10, StepByStep, nullptr },
+                { "600 px further", QPoint(920, 246), 1, InABurst, nullptr },
+            } },
         { "a text that scrolls, opened on the larger screen", primary, longText,
-          {
-              { "whole onto the small screen", second.topLeft(), 10, StepByStep, &second },
-              { "back onto the larger screen near its far corner", QPoint(1100, 300), 2, InABurst, nullptr },
-              { "onto the small screen again", second.topLeft(), 10, StepByStep, nullptr },
-          } },
+            {
+                { "whole onto the small screen", second.topLeft(), 10, StepByStep, &second },
+                { "back onto the larger screen near its far corner", QPoint(1100, 300), 2, InABurst, nullptr },
+                { "onto the small screen again", second.topLeft(), 10, StepByStep, nullptr },
+            } },
     };
     QWidget window;
     // The short text's box is narrower on the small screen.
