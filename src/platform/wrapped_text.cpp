@@ -31,10 +31,6 @@ constexpr QChar kBreak(0x200B);
 const QString kOriginalOnCopy = QStringLiteral("vmr_original_on_copy");
 const QString kScrollArea = QStringLiteral("vmr_msgbox_scroll");
 
-// The width a box keeps for its lines (a dozen letters or so, a scroll bar
-// included) however little room it has.
-constexpr int kNarrowestLines = 120;
-
 // Builds a WrappedText from pieces of its original.
 class Builder {
 public:
@@ -334,13 +330,12 @@ public:
     {
     }
 
-    // Fits the text to `screen` for a box whose frame grows from `corner`
-    // (rightwards and downwards, as a window does).
-    void fit(const QScreen& screen, QPoint corner)
+    // Fits the text to `screen`, as for a box that opens there.
+    void fit(const QScreen& screen)
     {
         restore();
         m_box.ensurePolished();
-        const Room room = measure(screen, corner);
+        const Room room = measure(screen);
         if (!surelyTallerThan(m_text, m_label.fontMetrics(), room.lineWidth(), room.tallest) && wrap(room))
             return;
         scroll(room);
@@ -357,7 +352,7 @@ private:
         int lineWidth() const { return widest - beside - besideText; }
     };
 
-    Room measure(const QScreen& screen, QPoint corner)
+    Room measure(const QScreen& screen)
     {
         const QRect available = screen.availableGeometry();
         const QSize frame = frameSize(m_box);
@@ -365,13 +360,10 @@ private:
         // its text wraps, and never wider than its hard limit.
         const int hardLimit =
             available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
-        // The box grows from its frame's corner: no further than the
-        // screen's right and bottom edges.
-        const QPoint toEdges = available.bottomRight() + QPoint(1, 1) - corner;
         Room room;
         room.softLimit = std::min(available.width() / 2, 500);
-        room.widest = std::min({ available.width(), hardLimit + frame.width(), toEdges.x() }) - frame.width();
-        room.tallest = std::min(available.height(), toEdges.y()) - frame.height();
+        room.widest = std::min(available.width() - frame.width(), hardLimit);
+        room.tallest = available.height() - frame.height();
         // Measured with the label as wide as the screen, wider than any row
         // of buttons, and without its text, which a long text would lay out
         // in vain.
@@ -383,8 +375,6 @@ private:
         m_grid.invalidate();
         const QMargins margins = m_label.contentsMargins();
         room.besideText = margins.left() + margins.right() + 2 * m_label.margin() + std::max(m_label.indent(), 0);
-        // A box with little room left still shows lines of a few words.
-        room.widest = std::max(room.widest, room.beside + room.besideText + kNarrowestLines);
         return room;
     }
 
@@ -394,16 +384,10 @@ private:
     bool wrap(const Room& room)
     {
         showWrapped(m_label, m_text, room.lineWidth());
-        // QMessageBox wraps a text no narrower than its soft limit: in less
-        // room only a text it need not wrap shows, as wide as its lines.
-        if (room.widest < room.softLimit) {
-            m_grid.invalidate();
-            const int unwrapped = m_grid.totalMinimumSize().width();
-            return unwrapped <= room.softLimit && boxHeight(m_grid, unwrapped) <= room.tallest;
-        }
         m_label.setWordWrap(true);
         m_grid.invalidate();
-        const int picked = std::clamp(m_grid.totalMinimumSize().width(), room.softLimit, room.widest);
+        // As QMessageBox picks it: its soft limit at least, the widest at most.
+        const int picked = std::min(std::max(m_grid.totalMinimumSize().width(), room.softLimit), room.widest);
         if (boxHeight(m_grid, picked) <= room.tallest)
             return true;
         m_label.setMinimumWidth(room.widest - room.beside);
@@ -486,20 +470,20 @@ struct BoxState {
     bool awaitsPlacing() const { return window && !placed; }
 };
 
-// Places a box on the screen it opens on and keeps it fitted to the screen
-// it is moved to. The box opens on the screen its text was fitted for, and
-// is placed there as QDialog places a dialog once QMessageBox has sized it.
+// Places a box on the screen it opens on and keeps it no larger than the
+// screen it is moved to. The box opens on the screen its text was fitted for, and is
+// placed there as QDialog places a dialog once QMessageBox has sized it.
 // Until the window system has placed it (it is activated), Qt may hold a
 // place it had for a moment (the window manager framing it at 0,0):
 // QMessageBox sizing itself again then would move it there, since Qt sends
 // the place with the size, so its layout requests wait until then. From then
-// on, each time it is moved (its place changes) to another screen (the one
-// that holds its centre), its text is fitted for that screen and the room
-// from the box's corner to the screen's far edges, and QMessageBox sizes it
-// again; it is not moved. A move on the same screen changes nothing. A box
-// grows and shrinks from its corner, so a new size may put its centre on
-// another screen: that is no move, and the box stays fitted where it was
-// dropped instead of changing size without end.
+// on, each time it is moved (its place changes), it keeps its size, and the
+// screen it is fitted for, while it fits the available area of the screen
+// that holds its centre; only a box larger than that is fitted for that
+// screen as it would open there, and QMessageBox sizes it again. It is not
+// moved. Its size so depends on the screen, never on its place there, and a
+// move never makes it grow. A new size may put its centre on another
+// screen: that is no move, and changes nothing.
 class PlacesAndFitsBox : public QObject {
 public:
     PlacesAndFitsBox(QMessageBox& box, QScreen& screen, std::unique_ptr<BoxText> text)
@@ -509,7 +493,7 @@ public:
         , m_state(BoxState::fittedFor(screen))
     {
         if (m_text)
-            m_text->fit(screen, screen.availableGeometry().topLeft());
+            m_text->fit(screen);
     }
 
 protected:
@@ -547,7 +531,8 @@ protected:
 
 private:
     // QMessageBox sizes itself for the screen Qt names for its window: that
-    // is the one its text is fitted for.
+    // is the one its text is fitted for, also while the box lies on another
+    // it fits on, so that it keeps its size there.
     void putOnFittedScreen()
     {
         QWindow* window = m_state.window;
@@ -591,8 +576,9 @@ private:
         }
     }
 
-    // Fits the text for the screen the box was moved to, if another: true if
-    // so. A change of size alone is no move.
+    // Fits the text for the screen the box was moved to where the box,
+    // framed, is larger than that screen's available area: true if so. A
+    // change of size alone is no move.
     bool fitWhereMoved()
     {
         QWindow& window = *m_state.window;
@@ -601,12 +587,25 @@ private:
             return false;
         m_state.place = place;
         QScreen* screen = screenOf(window);
-        if (!screen || screen == m_state.screen)
+        if (!screen || keepsItsSizeOn(*screen))
             return false;
         m_state.screen = screen;
         if (m_text)
-            m_text->fit(*screen, window.framePosition());
+            m_text->fit(*screen);
         return true;
+    }
+
+    // Whether the box keeps its size on `screen`: it is fitted for it, or,
+    // framed, it fits within its available area.
+    bool keepsItsSizeOn(const QScreen& screen) const
+    {
+        if (!m_state.screen)
+            return false;
+        if (&screen == m_state.screen)
+            return true;
+        const QSize framed = m_box.size() + frameSize(m_box);
+        const QSize available = screen.availableGeometry().size();
+        return framed.width() <= available.width() && framed.height() <= available.height();
     }
 
     QMessageBox& m_box;

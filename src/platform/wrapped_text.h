@@ -39,13 +39,14 @@ void showWrapped(QLabel& label, const QString& text, int width);
 // on: that of the window it is shown over (its parent's, else the active
 // window's), else the mouse's; the box is shown on that screen, placed as a
 // dialog is once sized (centred over its parent's window, else on the
-// screen). Moved so that another screen holds its centre, it is fitted
-// again, where it was dropped, to that screen and to the room between its
-// corner and that screen's far edges; a move on the same screen changes
-// nothing, and a change of screen its own new size makes is no move. A
-// text too tall for the box QMessageBox picks takes the screen's width; one
-// too tall even so scrolls, in a scroll area in the label's place, by the
-// wheel and, once it has the focus, by the keys.
+// screen). Its size depends on the screen, never on its place there: moved,
+// it keeps its size while it fits the available area of the screen that
+// holds its centre; only a box larger than that takes the size it would
+// open with there, so a move never makes it grow, and a move that needs no
+// change costs no layout. A change of screen its own new size makes is no
+// move. A text too tall for the box QMessageBox picks takes the screen's
+// width; one too tall even so scrolls, in a scroll area in the label's
+// place, by the wheel and, once it has the focus, by the keys.
 void wrapMessageBoxText(QMessageBox& box);
 
 }  // namespace platform

@@ -885,6 +885,17 @@ bool drag(XWindow window, QPoint from, QPoint to)
     return xdotool(screen, { QStringLiteral("mouseup"), QStringLiteral("1") }) && followed;
 }
 
+bool moveBy(XWindow window, QPoint by)
+{
+    X11& screen = session().x();
+    const QPoint place = screen.screenGeometry(window).topLeft() + by;
+    // Qt's windows give their own place, not their frame's (static gravity).
+    return xdotool(screen,
+               { QStringLiteral("windowmove"), QString::number(window), QString::number(place.x()),
+                   QString::number(place.y()) })
+        && waitFor([&] { return screen.screenGeometry(window).topLeft() == place; });
+}
+
 bool sendKey(XWindow window, std::uint32_t keysym, std::uint16_t state)
 {
     xcb_connection_t* c = xcb_connect(session().display().constData(), nullptr);

@@ -274,6 +274,10 @@ bool click(QPoint at, int count = 1);
 // window manager: true once it has followed the mouse there and the button
 // is released.
 bool drag(XWindow window, QPoint from, QPoint to);
+// Moves `window` by `by` through the window manager, as a program asks it to
+// (xdotool windowmove): true once it is there. A move in such steps is how a
+// window manager that reports every step of a drag moves a window.
+bool moveBy(XWindow window, QPoint by);
 // A key (press and release) sent to `window` through the X server, with the
 // modifier `state`, as a window manager that leaves the key alone passes it
 // on. Openbox keeps Alt+Space from the keyboard for its window menu (and

@@ -16,9 +16,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+#include <string>
 
 using desktop::session;
 using desktop::waitFor;
@@ -316,46 +319,166 @@ QPoint titleBarOf(const Settled& box)
     return { box.frame.center().x(), (box.frame.top() + box.client.top()) / 2 };
 }
 
-// The large monitor first, the main window on it and active: a box fitted to
-// the large monitor, dragged by its title bar whole onto the small monitor,
-// is fitted there; dragged back until its centre lies a few pixels onto the
-// large monitor, lower down, it is fitted for the large monitor where it was
-// dropped: it stays there and its frame and buttons stay whole on that
-// monitor.
-TEST(MessageBoxOnMonitors, ABoxDraggedBackOntoTheLargerMonitorStaysWholeOnIt)
+// How a box is moved through the window manager: in ten steps, each
+// reported to the program and handled before the next, as window managers
+// that report every step of a drag move it; or dragged by its title bar.
+enum class Way { StepByStep, TitleDrag };
+
+const char* nameOf(Way way)
 {
-    const QRect large(0, 0, 1920, 1080);
-    const QRect small(1920, 0, 800, 600);
-    if (!onMonitors({ large, small }))
+    return way == Way::StepByStep ? "step by step" : "by its title bar";
+}
+
+// Moves `box`, settled as `from`, by `by` the way `way`: true once it has
+// followed (each step settled).
+bool moveBox(QMessageBox& box, const Settled& from, QPoint by, Way way)
+{
+    const auto id = XWindow(box.winId());
+    if (way == Way::TitleDrag)
+        return desktop::drag(id, titleBarOf(from), titleBarOf(from) + by);
+    constexpr int kSteps = 10;
+    for (int step = 1; step <= kSteps; ++step) {
+        if (!desktop::moveBy(id, by * step / kSteps - by * (step - 1) / kSteps) || !settled(box))
+            return false;
+    }
+    return true;
+}
+
+// The box, moved by `by` the way `way` from where it settled as `from`, has
+// kept its size at every step and settled where it was moved.
+void expectMovedKeepingItsSize(QMessageBox& box, const Settled& from, QPoint by, Way way)
+{
+    const Resizes resizes(box);
+    ASSERT_TRUE(moveBox(box, from, by, way)) << "the box did not follow";
+    const std::optional<Settled> moved = settled(box);
+    ASSERT_TRUE(moved) << "the box did not settle once moved";
+    EXPECT_EQ(moved->client, from.client.translated(by)) << moved->client.x() << "," << moved->client.y() << " "
+                                                         << moved->client.width() << "x" << moved->client.height();
+    EXPECT_EQ(resizes.count, 0) << "size changes on the way";
+}
+
+// Two monitors side by side, the large or the small one first.
+struct SideBySide {
+    const char* name;
+    QRect large;
+    QRect small;
+    // Left to right, as they split the screen.
+    QList<QRect> inOrder() const
+    {
+        return large.left() < small.left() ? QList<QRect> { large, small } : QList<QRect> { small, large };
+    }
+    // Where they meet, and which way the large one lies from there.
+    int edge() const { return std::max(large.left(), small.left()); }
+    int towardLarge() const { return large.left() < small.left() ? -1 : 1; }
+};
+
+void PrintTo(const SideBySide& monitors, std::ostream* out)
+{
+    *out << monitors.name;
+}
+
+class MessageBoxMovedBetweenMonitors : public testing::TestWithParam<SideBySide> { };
+
+// The main window on the small monitor and active: a box with a short text,
+// narrower there than on the large monitor, moved onto the large monitor
+// until its centre lies 40 px onto it, step by step or dragged, then 600 px
+// further, keeps the size it opened with on the small monitor all the way.
+TEST_P(MessageBoxMovedBetweenMonitors, AShortBoxMovedOntoTheLargerMonitorKeepsItsSize)
+{
+    const SideBySide& monitors = GetParam();
+    if (!onMonitors(monitors.inOrder()))
         return;
+    // Wrapped for the soft limit of either monitor: narrower on the small one.
+    const QString text = QStringLiteral("Не удалось прочитать длину: '12,5.3' is not a valid floating point value");
     QWidget window;
-    ASSERT_NO_FATAL_FAILURE(showActive(window, large));
-    QScreen* screen = window.screen();
+    QList<int> widths;
+    for (const QRect& monitor : { monitors.large, monitors.small }) {
+        ASSERT_NO_FATAL_FAILURE(showActive(window, monitor));
+        ASSERT_TRUE(whileShown(text, nullptr, [&](QMessageBox& box) {
+            const std::optional<Settled> opened = settled(box);
+            ASSERT_TRUE(opened) << "the box did not settle as it opened";
+            widths << opened->client.width();
+        }));
+    }
+    ASSERT_EQ(widths.size(), 2);
+    ASSERT_GT(widths[0], widths[1]) << "no narrower on the small monitor";
+    for (const Way way : { Way::StepByStep, Way::TitleDrag }) {
+        SCOPED_TRACE(nameOf(way));
+        ASSERT_TRUE(waitFor([&] { return isActive(window); }));
+        const bool shown = whileShown(text, nullptr, [&](QMessageBox& box) {
+            const std::optional<Settled> opened = settled(box);
+            ASSERT_TRUE(opened) << "the box did not settle as it opened";
+            ASSERT_EQ(opened->screen, window.screen());
+            const int centre = monitors.edge() + 40 * monitors.towardLarge();
+            ASSERT_NO_FATAL_FAILURE(
+                expectMovedKeepingItsSize(box, *opened, QPoint(centre - opened->client.center().x(), 0), way));
+            const std::optional<Settled> there = settled(box);
+            ASSERT_TRUE(there);
+            SCOPED_TRACE("600 px further");
+            ASSERT_NO_FATAL_FAILURE(
+                expectMovedKeepingItsSize(box, *there, QPoint(600 * monitors.towardLarge(), 0), way));
+        });
+        ASSERT_TRUE(shown);
+    }
+}
+
+// A box with a long text, opened with the main window active on the large
+// monitor, moved whole onto the small monitor, step by step or dragged,
+// takes the size it opens with there and lies whole on it; moved back until
+// its centre lies 10 px onto the large monitor, lower down, then 600 px
+// further, it keeps that size.
+TEST_P(MessageBoxMovedBetweenMonitors, ALongBoxMovedOntoTheSmallerMonitorFitsItAndKeepsThatSizeBack)
+{
+    const SideBySide& monitors = GetParam();
+    if (!onMonitors(monitors.inOrder()))
+        return;
     // Scrolls on either monitor: the large monitor's box is 1,000 x 1,032 px.
     const QString text = missingFile(8000, QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
-    const bool shown = whileShown(text, nullptr, [&](QMessageBox& box) {
+    QWidget window;
+    ASSERT_NO_FATAL_FAILURE(showActive(window, monitors.small));
+    QSize onSmall;
+    ASSERT_TRUE(whileShown(text, nullptr, [&](QMessageBox& box) {
         const std::optional<Settled> opened = settled(box);
-        ASSERT_TRUE(opened) << "the box did not settle as it opened";
-        ASSERT_EQ(opened->screen, screen);
-        // Its frame against the small monitor's left edge.
-        const QPoint onSmall(small.left() - opened->frame.left(), 0);
-        ASSERT_TRUE(desktop::drag(XWindow(box.winId()), titleBarOf(*opened), titleBarOf(*opened) + onSmall));
-        ASSERT_TRUE(waitFor([&] { return box.width() != opened->client.width(); }))
-            << "not fitted for the small monitor";
-        const std::optional<Settled> fitted = settled(box);
-        ASSERT_TRUE(fitted) << "the box did not settle on the small monitor";
-        ASSERT_LE(fitted->frame.width(), small.width());
-        // Back until its centre lies 10 px onto the large monitor, its frame's
-        // top at y = 270: the room below is less than the large monitor's box.
-        const QPoint back(large.right() - 10 - fitted->client.center().x(), 270 - fitted->frame.top());
-        ASSERT_TRUE(desktop::drag(XWindow(box.winId()), titleBarOf(*fitted), titleBarOf(*fitted) + back));
-        ASSERT_TRUE(waitFor([&] { return box.size() != fitted->client.size(); })) << "not fitted for the large monitor";
-        const std::optional<Settled> dropped = settled(box);
-        ASSERT_TRUE(dropped) << "the box did not settle once dropped";
-        EXPECT_EQ(dropped->client.topLeft(), fitted->client.topLeft() + back);
-        expectWholeIn(screen->availableGeometry(), *dropped, buttonsOf(box));
-    });
-    ASSERT_TRUE(shown);
+        ASSERT_TRUE(opened) << "the box did not settle as it opened on the small monitor";
+        onSmall = opened->client.size();
+    }));
+    ASSERT_NO_FATAL_FAILURE(showActive(window, monitors.large));
+    QScreen* screen = window.screen();
+    for (const Way way : { Way::StepByStep, Way::TitleDrag }) {
+        SCOPED_TRACE(nameOf(way));
+        ASSERT_TRUE(waitFor([&] { return isActive(window); }));
+        const bool shown = whileShown(text, nullptr, [&](QMessageBox& box) {
+            const std::optional<Settled> opened = settled(box);
+            ASSERT_TRUE(opened) << "the box did not settle as it opened";
+            ASSERT_EQ(opened->screen, screen);
+            // Its frame 6 px from the small monitor's left edge: openbox
+            // holds a frame against the screen's own edge as a drag begins.
+            const QPoint whole(monitors.small.left() + 6 - opened->frame.left(), 0);
+            ASSERT_TRUE(moveBox(box, *opened, whole, way)) << "the box did not follow onto the small monitor";
+            ASSERT_TRUE(waitFor([&] { return box.size() == onSmall; }))
+                << box.width() << "x" << box.height() << ", not the size of opening on the small monitor";
+            const std::optional<Settled> fitted = settled(box);
+            ASSERT_TRUE(fitted) << "the box did not settle on the small monitor";
+            EXPECT_EQ(fitted->client.topLeft(), opened->client.topLeft() + whole);
+            ASSERT_NO_FATAL_FAILURE(expectWholeIn(fitted->screen->availableGeometry(), *fitted, buttonsOf(box)));
+            // Back until its centre lies 10 px onto the large monitor, its
+            // frame's top at y = 270.
+            const int centre = monitors.edge() + 10 * monitors.towardLarge();
+            const QPoint back(centre - fitted->client.center().x(), 270 - fitted->frame.top());
+            ASSERT_NO_FATAL_FAILURE(expectMovedKeepingItsSize(box, *fitted, back, way));
+            const std::optional<Settled> there = settled(box);
+            ASSERT_TRUE(there);
+            SCOPED_TRACE("600 px further");
+            ASSERT_NO_FATAL_FAILURE(
+                expectMovedKeepingItsSize(box, *there, QPoint(600 * monitors.towardLarge(), 0), way));
+        });
+        ASSERT_TRUE(shown);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(MessageBoxOnMonitors, MessageBoxMovedBetweenMonitors,
+    testing::Values(SideBySide { "LargeFirst", QRect(0, 0, 1920, 1080), QRect(1920, 0, 800, 600) },
+        SideBySide { "SmallFirst", QRect(800, 0, 1920, 1080), QRect(0, 0, 800, 600) }),
+    [](const testing::TestParamInfo<SideBySide>& info) { return std::string(info.param.name); });
 
 }  // namespace

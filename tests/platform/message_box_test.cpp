@@ -637,73 +637,149 @@ void moveInABurst(QMessageBox& box, const MoveWatch& watch, const QList<QPoint>&
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.windowHandle()->geometry() == box.geometry(); }, 5000));
 }
 
-// A box whose text scrolls, moved a few pixels on its screen, stays as it
-// was: no layout, its text scrolled where it was and the focus where it was.
-// Dropped on a larger screen with less room to its far edges than that
-// screen's box, reported as two moves at once, it is fitted once, for where
-// it was dropped: it stays there and grows only as far as it stays whole on
-// that screen.
-TEST(MessageBoxText, AMovedBoxIsFittedOnlyForAnotherScreenOnceAndWhereItWasDropped)
+// Moves `box` to each of `places` one by one, each move handled before the
+// next, as a window manager that reports every step of a drag.
+void moveStepByStep(QMessageBox& box, const MoveWatch& watch, const QList<QPoint>& places)
+{
+    for (const QPoint& place : places)
+        ASSERT_NO_FATAL_FAILURE(moveInABurst(box, watch, { place }));
+}
+
+// `steps` places evenly apart from `from` (not included) to `to`.
+QList<QPoint> stepsBetween(QPoint from, QPoint to, int steps)
+{
+    QList<QPoint> places;
+    for (int step = 1; step <= steps; ++step)
+        places << from + (to - from) * step / steps;
+    return places;
+}
+
+// The size of a box with `text` opened with the window `window` active on the
+// screen `screen`.
+QSize sizeOnOpening(QWidget& window, const QRect& screen, const QString& text)
+{
+    window.hide();
+    window.setGeometry(QRect(screen.topLeft() + QPoint(100, 100), QSize(300, 200)));
+    setTheScene(window, true, screen.center());
+    return showErrorBox(text).size;
+}
+
+// A box keeps its size, wherever on a screen it is moved, while it fits the
+// screen's available area, also on another screen, larger or smaller, its
+// centre crossing there step by step or in a burst of moves: no layout, its
+// text scrolled where it was and the focus where it was. Only a box larger
+// than the screen its centre is moved to takes the size it opens with there,
+// once, where it was dropped; moved back it keeps that size.
+TEST(MessageBoxText, AMovedBoxKeepsItsSizeWhileItFitsTheScreenItIsMovedTo)
 {
     if (!onScreens({ primary, second }))
         return;
-    QWidget window;
-    QScreen* small = putOnTheSmallScreen(window);
-    ASSERT_NE(small, nullptr);
-    QScreen* large = QGuiApplication::screenAt(primary.center());
-    ASSERT_NE(large, nullptr);
-    ASSERT_NO_FATAL_FAILURE(setTheScene(window, true, second.center()));
-    const QString text = QStringLiteral("Нет файла /") + QString(8000, QChar(0x0434));
-    const bool shown = whenShown(
-        [&] {
-            platform::MessageBoxRequest request;
-            request.caption = QStringLiteral("Vmr_tk5");
-            request.text = text;
-            platform::RealServices().messageBox(request);
-        },
-        [&](QMessageBox& box) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-            ASSERT_EQ(box.screen(), small);
-            QScrollArea* area = scrollAreaOf(box);
-            ASSERT_NE(area, nullptr);
-            QWidget* label = area->widget();
-            QTest::mouseClick(label, Qt::LeftButton, {}, label->mapFrom(area->viewport(), QPoint(20, 20)));
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_TRUE(focus == area || area->isAncestorOf(focus));
-            QScrollBar* bar = area->verticalScrollBar();
-            bar->setValue(bar->maximum() / 2);
-            const int scrolled = bar->value();
-            const QSize size = box.size();
+    // 1,000 x 1,032 px on the larger screen, scrolling on either.
+    const QString longText = QStringLiteral("Нет файла /") + QString(8000, QChar(0x0434));
+    // Wrapped on the small screen, on one line on the larger one.
+    const QString shortText
+        = QStringLiteral("Не удалось прочитать длину: '12,5.3' is not a valid floating point value");
+    // How a box is moved: to `to` in `steps` moves evenly apart, reported in
+    // one burst or step by step; and the screen whose size for opening it
+    // then takes, or none where it keeps its size.
+    enum Reported { InABurst, StepByStep };
+    struct Leg {
+        const char* what;
+        QPoint to;
+        int steps;
+        Reported reported;
+        const QRect* fittedFor;
+    };
+    const struct {
+        const char* what;
+        QRect opensOn;
+        QString text;
+        QList<Leg> legs;
+    } cases[] = {
+        { "a text that scrolls, opened on the small screen", second, longText,
             {
-                SCOPED_TRACE("moved a few pixels on its screen");
-                ASSERT_NO_FATAL_FAILURE(afterQueuedEvents(box));
-                const MoveWatch watch(box);
-                ASSERT_NO_FATAL_FAILURE(moveInABurst(box, watch, { box.pos() + QPoint(7, 5) }));
-                EXPECT_EQ(watch.layoutRequests, 0);
-                EXPECT_EQ(scrollAreaOf(box), area);
-                EXPECT_EQ(bar->value(), scrolled);
-                EXPECT_EQ(QApplication::focusWidget(), focus);
-                EXPECT_EQ(box.size(), size);
-            }
-            SCOPED_TRACE("dropped on the larger screen, near its far corner");
-            // Its centre on the larger screen, which has room for a box
-            // 1,000 x 1,032 px, but not from there.
-            const QPoint dropped(1100, 300);
-            ASSERT_NO_FATAL_FAILURE(afterQueuedEvents(box));
-            const MoveWatch watch(box);
-            ASSERT_NO_FATAL_FAILURE(moveInABurst(box, watch, { QPoint(200, 100), dropped }));
-            EXPECT_EQ(watch.scrollAreas, 1) << "fitted " << watch.scrollAreas << " times";
-            EXPECT_EQ(box.screen(), large);
-            EXPECT_EQ(box.pos(), dropped);
-            const QRect available = large->availableGeometry();
-            for (const QSize& taken : watch.sizes)
-                EXPECT_TRUE(available.contains(QRect(dropped, taken + kFrame)))
-                    << taken.width() << "x" << taken.height();
-            EXPECT_GT(box.height(), size.height()) << "not fitted for the larger screen";
-            for (QAbstractButton* button : box.buttons())
-                EXPECT_TRUE(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
-        });
-    ASSERT_TRUE(shown);
+                { "a few pixels on its screen", QPoint(1990, 33), 1, InABurst, nullptr },
+                // With less room to the larger screen's far edges than that
+                // screen's own box.
+                { "onto the larger screen near its far corner", QPoint(1100, 300), 2, InABurst, nullptr },
+            } },
+        { "a short text, opened on the small screen", second, shortText,
+            {
+                { "left across the edge onto the larger screen", QPoint(1520, 246), 10, StepByStep, nullptr },
+                { "600 px further", QPoint(920, 246), 1, InABurst, nullptr },
+            } },
+        { "a text that scrolls, opened on the larger screen", primary, longText,
+            {
+                { "whole onto the small screen", second.topLeft(), 10, StepByStep, &second },
+                { "back onto the larger screen near its far corner", QPoint(1100, 300), 2, InABurst, nullptr },
+                { "onto the small screen again", second.topLeft(), 10, StepByStep, nullptr },
+            } },
+    };
+    QWidget window;
+    // The short text's box is narrower on the small screen.
+    ASSERT_LT(sizeOnOpening(window, second, shortText).width(), sizeOnOpening(window, primary, shortText).width());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QSize> openingSizes;
+        for (const Leg& leg : c.legs)
+            openingSizes << (leg.fittedFor ? sizeOnOpening(window, *leg.fittedFor, c.text) : QSize());
+        window.hide();
+        window.setGeometry(QRect(c.opensOn.topLeft() + QPoint(100, 100), QSize(300, 200)));
+        ASSERT_NO_FATAL_FAILURE(setTheScene(window, true, c.opensOn.center()));
+        const bool shown = whenShown(
+            [&] {
+                platform::MessageBoxRequest request;
+                request.caption = QStringLiteral("Vmr_tk5");
+                request.text = c.text;
+                platform::RealServices().messageBox(request);
+            },
+            [&](QMessageBox& box) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+                ASSERT_EQ(box.screen(), QGuiApplication::screenAt(c.opensOn.center()));
+                if (QScrollArea* area = scrollAreaOf(box)) {
+                    QWidget* label = area->widget();
+                    QTest::mouseClick(label, Qt::LeftButton, {}, label->mapFrom(area->viewport(), QPoint(20, 20)));
+                    QWidget* focus = QApplication::focusWidget();
+                    ASSERT_TRUE(focus == area || area->isAncestorOf(focus));
+                    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+                }
+                for (qsizetype i = 0; i < c.legs.size(); ++i) {
+                    const Leg& leg = c.legs[i];
+                    SCOPED_TRACE(leg.what);
+                    ASSERT_NO_FATAL_FAILURE(afterQueuedEvents(box));
+                    const QSize size = box.size();
+                    const QPointer<QScrollArea> area = scrollAreaOf(box);
+                    const int scrolled = area ? area->verticalScrollBar()->value() : 0;
+                    QWidget* focus = QApplication::focusWidget();
+                    const MoveWatch watch(box);
+                    const QList<QPoint> places = stepsBetween(box.pos(), leg.to, leg.steps);
+                    if (leg.reported == StepByStep)
+                        ASSERT_NO_FATAL_FAILURE(moveStepByStep(box, watch, places));
+                    else
+                        ASSERT_NO_FATAL_FAILURE(moveInABurst(box, watch, places));
+                    EXPECT_EQ(box.pos(), leg.to);
+                    if (!leg.fittedFor) {
+                        EXPECT_EQ(box.size(), size) << box.width() << "x" << box.height();
+                        EXPECT_EQ(watch.layoutRequests, 0);
+                        EXPECT_TRUE(watch.sizes.isEmpty()) << watch.sizes.size() << " sizes taken";
+                        EXPECT_EQ(scrollAreaOf(box), area.data());
+                        if (area && scrollAreaOf(box) == area) {
+                            EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+                        }
+                        EXPECT_EQ(QApplication::focusWidget(), focus);
+                        continue;
+                    }
+                    EXPECT_EQ(watch.scrollAreas, 1) << "fitted " << watch.scrollAreas << " times";
+                    const QRect available = box.screen()->availableGeometry();
+                    EXPECT_EQ(box.screen()->geometry(), *leg.fittedFor);
+                    EXPECT_EQ(box.size(), openingSizes[i]) << box.width() << "x" << box.height();
+                    EXPECT_TRUE(available.contains(QRect(box.pos(), box.size() + kFrame)));
+                    for (QAbstractButton* button : box.buttons())
+                        EXPECT_TRUE(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+                }
+            });
+        ASSERT_TRUE(shown);
+    }
 }
 
 // A text that needs no help is shown as QMessageBox alone shows it.
