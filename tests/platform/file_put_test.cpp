@@ -19,6 +19,7 @@
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <utility>
 #include <vector>
 
@@ -670,18 +671,20 @@ TEST(FilePut, TheNewFileIsOpenToNobodyTheEarlierOneShutsOutAtAnyStep)
 
 namespace {
 
-// What a lease holder does when another program's open breaks its lease.
+// What a lease holder does when another program's open breaks its lease:
+// lets go at once, or holds on until the row ends it and then puts a pipe
+// at the name and lets go, or just ends.
 enum class OnBreak { LetsGo, PutsAPipeThereAndLetsGo, HoldsOn };
 
 // A child process that holds a read lease on the file `name` (as a file
-// server does for its client) and does what `onBreak` says when another
-// program's open breaks it; the row ends it.
+// server does for its client), says when another program's open breaks it,
+// and does what `onBreak` says; the row ends it.
 class LeaseHolder {
 public:
     LeaseHolder(const QByteArray& name, OnBreak onBreak)
     {
         int ready[2], release[2];
-        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(release, O_CLOEXEC) != 0) {
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, release) != 0) {
             skipped = "no pipe";
             return;
         }
@@ -699,13 +702,17 @@ public:
             if (::write(ready[1], &error, sizeof error) != ssize_t(sizeof error) || error != 0)
                 ::_exit(2);
             const timespec limit { kProbeLimitMs / 1000, 0 };
-            if (::sigtimedwait(&broken, nullptr, &limit) != SIGIO)
+            if (::sigtimedwait(&broken, nullptr, &limit) != SIGIO
+                || ::write(ready[1], &error, sizeof error) != ssize_t(sizeof error))
                 ::_exit(3);
-            if (onBreak == OnBreak::HoldsOn) {
+            if (onBreak != OnBreak::LetsGo) {
                 // Until the row ends it, beyond any print's wait.
                 pollfd ended { release[0], POLLIN, 0 };
-                ::_exit(::poll(&ended, 1, kProbeLimitMs) == 1 ? 0 : 4);
+                if (::poll(&ended, 1, kProbeLimitMs) != 1)
+                    ::_exit(4);
             }
+            if (onBreak == OnBreak::HoldsOn)
+                ::_exit(0);
             if (onBreak == OnBreak::PutsAPipeThereAndLetsGo) {
                 const QByteArray pipe = name + ".канал";
                 if (::mkfifo(pipe.constData(), 0666) != 0 || ::chmod(pipe.constData(), 0666) != 0
@@ -718,15 +725,14 @@ public:
         ::close(ready[1]);
         ::close(release[0]);
         m_release.reset(release[1]);
-        const Descriptor answer(ready[0]);
+        m_answer.reset(ready[0]);
         if (m_pid < 0) {
             m_pid = 0;
             skipped = "no child process";
             return;
         }
-        pollfd said { answer.get(), POLLIN, 0 };
         int error = -1;
-        if (::poll(&said, 1, kProbeLimitMs) != 1 || ::read(answer.get(), &error, sizeof error) != ssize_t(sizeof error))
+        if (!said(error))
             skipped = "the lease holder said nothing";
         else if (error != 0)
             skipped = std::string("no lease can be taken here: ") + std::strerror(error);
@@ -741,9 +747,20 @@ public:
         }
     }
 
-    // How the holder ended, told to end where it holds on.
+    // Whether the holder said that its lease was broken.
+    bool broken()
+    {
+        int error = -1;
+        return said(error) && error == 0;
+    }
+
+    // How the holder ended, told to end where it holds on (by a byte: a
+    // print's child process may hold the channel open too; one that ended
+    // already raises no SIGPIPE).
     std::string end()
     {
+        if (m_release.valid())
+            (void)::send(m_release.get(), "", 1, MSG_NOSIGNAL);
         m_release.reset();
         const std::string ended = awaitChild(std::exchange(m_pid, 0));
         return ended;
@@ -753,8 +770,16 @@ public:
     std::string skipped;
 
 private:
+    // Reads what the holder says into `error`; false where it says nothing.
+    bool said(int& error)
+    {
+        pollfd answer { m_answer.get(), POLLIN, 0 };
+        return ::poll(&answer, 1, kProbeLimitMs) == 1
+            && ::read(m_answer.get(), &error, sizeof error) == ssize_t(sizeof error);
+    }
+
     pid_t m_pid = 0;
-    Descriptor m_release;
+    Descriptor m_release, m_answer;
 };
 
 }  // namespace
@@ -781,9 +806,9 @@ TEST(FilePut, APrintWaitsForAnotherProgramsLeaseToEnd)
 
 namespace {
 
-// Puts the report at `path` as `user` in a child process of its own, which
-// exits with the writer's result; how it ended.
-std::string putAs(const User& user, const QByteArray& path)
+// Starts putting the report at `path` as `user` in a child process of its
+// own, which exits with the writer's result; its id, 0 where none started.
+pid_t startPutAs(const User& user, const QByteArray& path)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -794,7 +819,7 @@ std::string putAs(const User& user, const QByteArray& path)
             ::_exit(200);
         ::_exit(platform::putFile(path, kReport));
     }
-    return pid > 0 ? awaitChild(pid) : "not started";
+    return std::max(pid, pid_t(0));
 }
 
 }  // namespace
@@ -803,7 +828,9 @@ std::string putAs(const User& user, const QByteArray& path)
 // go never holds the print: the open that waited for the lease does not
 // block, so a user who may write but not read the file (the open then asks
 // for writing only, which a pipe holds until a reader comes) gets the
-// reason of a pipe that nobody reads, and the pipe is left alone.
+// reason of a pipe that nobody reads, and the pipe is left alone. The print
+// is stopped between its tries (as a busy system may hold it) while the
+// holder puts the pipe there, so it meets the pipe at its next open.
 TEST(FilePut, ALeaseHolderThatPutsAPipeAtTheNameNeverHoldsThePrint)
 {
     if (::geteuid() != 0)
@@ -823,8 +850,15 @@ TEST(FilePut, ALeaseHolderThatPutsAPipeAtTheNameNeverHoldsThePrint)
         EXPECT_EQ(holder.end(), "failed with status 2");
         GTEST_SKIP() << holder.skipped;
     }
-    EXPECT_EQ(putAs(printer, name), endedWith(ENXIO));
+    const pid_t put = startPutAs(printer, name);
+    ASSERT_GT(put, 0);
+    EXPECT_TRUE(holder.broken());
+    ::kill(put, SIGSTOP);
+    siginfo_t stopped {};
+    EXPECT_EQ(::waitid(P_PID, id_t(put), &stopped, WSTOPPED | WEXITED | WNOWAIT), 0);
     EXPECT_EQ(holder.end(), "");
+    ::kill(put, SIGCONT);
+    EXPECT_EQ(awaitChild(put), endedWith(ENXIO));
     struct stat status { };
     ASSERT_EQ(::lstat(name.constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
@@ -848,7 +882,8 @@ TEST(FilePut, ALeaseNeverLetGoFailsThePrintAfterTheWait)
     }
     const auto wait = platform::setLeaseWaitForTesting(std::chrono::milliseconds(300));
     const auto unset = qScopeGuard([wait] { platform::setLeaseWaitForTesting(wait); });
-    EXPECT_EQ(putAs({ 0, 0, { 0 } }, name), endedWith(EWOULDBLOCK));
+    EXPECT_EQ(awaitChild(startPutAs({ 0, 0, { 0 } }, name)), endedWith(EWOULDBLOCK));
+    EXPECT_TRUE(holder.broken());
     EXPECT_EQ(holder.end(), "");
     EXPECT_EQ(readBytes(name), earlier);
     EXPECT_EQ(namesIn(folder.path()), QStringList { "отчет.pdf" });
