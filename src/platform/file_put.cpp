@@ -380,8 +380,7 @@ void keepSetIdBits(int fd, const struct stat& status)
 {
     constexpr mode_t kSetId = S_ISUID | S_ISGID;
     struct stat now { };
-    if ((status.st_mode & kSetId) == 0 || ::fstat(fd, &now) != 0
-        || (now.st_mode & 07777) == (status.st_mode & 07777)
+    if ((status.st_mode & kSetId) == 0 || ::fstat(fd, &now) != 0 || (now.st_mode & 07777) == (status.st_mode & 07777)
         || (now.st_mode & 07777 & ~kSetId) != (status.st_mode & 07777 & ~kSetId))
         return;
     (void)::fchmod(fd, status.st_mode & 07777);

@@ -956,8 +956,8 @@ TEST(FilePut, AReportAtANameFreedDuringThePrintIsNoMoreOpenThanTheEarlierFile)
     constexpr gid_t kTeam = 1234;
     const User owner { 1000, 1000, { 1000 } };
     const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n";
-    const QByteArray list = accessList(
-        { { 0x01, 6, kAny }, { 0x02, 6, 1002 }, { 0x04, 0, kAny }, { 0x10, 6, kAny }, { 0x20, 0, kAny } });
+    const QByteArray list
+        = accessList({ { 0x01, 6, kAny }, { 0x02, 6, 1002 }, { 0x04, 0, kAny }, { 0x10, 6, kAny }, { 0x20, 0, kAny } });
     const struct {
         const char* what;
         bool secondName; // written in place
