@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -26,6 +28,7 @@ namespace {
 
 PositionedWrite g_write = ::pwrite;
 MakingStepWatch g_stepWatch = nullptr;
+std::chrono::milliseconds g_leaseWait { 0 };
 
 // Earlier contents larger than this are not kept for putting back.
 constexpr off_t kMostKept = off_t(256) << 20;
@@ -197,6 +200,19 @@ int nameNow(const QByteArray& path, const struct stat& file)
     return sameFile(current, file) ? 0 : EBUSY;
 }
 
+// Whether `path` leads to the file `made` that this print put as `name` in
+// `folder`, as nameNow says; where it does not, that file is taken away
+// again where it still is (a folder moved meanwhile), so none is left
+// behind.
+int confirmPut(const QByteArray& path, int folder, const QByteArray& name, const struct stat& made)
+{
+    const int error = nameNow(path, made);
+    struct stat there { };
+    if (error && ::fstatat(folder, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(there, made))
+        ::unlinkat(folder, name.constData(), 0);
+    return error;
+}
+
 // Whether the folder keeps every name made in it (append-only or immutable),
 // so that a file made there beside could never be taken away again; also
 // where that cannot be told.
@@ -321,13 +337,13 @@ bool carryAttributes(int from, int to)
     return attributeNames(to, had) && had == wanted;
 }
 
-// Gives the new file `to`, made owner-only, the flags, owner, group,
-// extended attributes (access list included) and mode of the earlier file
-// `from`; true only where it then has all of them. In an order that never
-// opens it to anyone the earlier file shuts out: the flags while it is still
-// the program's own; the owner and group while it is owner-only; the access
-// list, which gives the permission bits the earlier file has; the mode last,
-// for the set-user, set-group and sticky bits that the steps before clear.
+// Gives the new file `to`, made owner-only, the flags, owner, group and
+// extended attributes (access list included) of the earlier file `from`;
+// true only where it then has all of them. In an order that never opens it
+// to anyone the earlier file shuts out: the flags while it is still the
+// program's own; the owner and group while it is owner-only; the access
+// list, which gives the permission bits the earlier file has. The mode comes
+// after the contents (carryMode).
 bool carryOver(int from, const struct stat& status, int to)
 {
     if (!carryFlags(from, to))
@@ -340,13 +356,34 @@ bool carryOver(int from, const struct stat& status, int to)
     if (::fstat(to, &made) != 0 || made.st_uid != status.st_uid || made.st_gid != status.st_gid)
         return false;
     stepDone(to);
-    if (!carryAttributes(from, to))
-        return false;
+    return carryAttributes(from, to);
+}
+
+// Gives the new file `to`, its contents written, the mode of the earlier file
+// `status` describes, for the set-user, set-group and sticky bits that a
+// change of owner or access list and a write by anyone but root clear; true
+// only where it then has that mode, owner and group.
+bool carryMode(const struct stat& status, int to)
+{
     if (::fchmod(to, status.st_mode & 07777) != 0)
         return false;
     stepDone(to);
+    struct stat made { };
     return ::fstat(to, &made) == 0 && made.st_uid == status.st_uid && made.st_gid == status.st_gid
         && (made.st_mode & 07777) == (status.st_mode & 07777);
+}
+
+// Gives the earlier file `fd`, written in place, back the set-user and
+// set-group bits of `status` that the system cleared as anyone but root
+// wrote it, where the writer may set them (its owner); elsewhere they go.
+void keepSetIdBits(int fd, const struct stat& status)
+{
+    constexpr mode_t kSetId = S_ISUID | S_ISGID;
+    struct stat now { };
+    if ((status.st_mode & kSetId) == 0 || ::fstat(fd, &now) != 0 || (now.st_mode & 07777) == (status.st_mode & 07777)
+        || (now.st_mode & 07777 & ~kSetId) != (status.st_mode & 07777 & ~kSetId))
+        return;
+    (void)::fchmod(fd, status.st_mode & 07777);
 }
 
 // Removes the hidden file `name` of `folder` when it goes, unless kept.
@@ -414,14 +451,16 @@ int moveOntoNew(int folder, const QByteArray& from, const QByteArray& to)
     return ::renameat(folder, from.constData(), folder, to.constData()) == 0 ? 0 : errno;
 }
 
-// A new file in a folder that keeps every name: made under its own name and
-// written there, the size limit checked and room reserved first; where it
-// still fails, emptied and, where the folder lets it, taken away.
-int putNewByName(int folder, const QByteArray& name, const QByteArray& bytes)
+// A new file `path` leads to, of the name `name` in a folder that keeps
+// every name: made under its own name by `mode` and written there, the size
+// limit checked and room reserved first; where it still fails, or the path
+// no longer leads to it, emptied and, where the folder lets it, taken away.
+int putNewByName(const QByteArray& path, int folder, const QByteArray& name, const QByteArray& bytes, mode_t mode)
 {
     Descriptor file(
-        ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!file.valid())
+        ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode));
+    struct stat made { };
+    if (!file.valid() || ::fstat(file.get(), &made) != 0)
         return errno;
     int error = reserveRoom(file.get(), bytes.size());
     if (!error)
@@ -429,26 +468,30 @@ int putNewByName(int folder, const QByteArray& name, const QByteArray& bytes)
     if (!error)
         error = syncFile(file.get());
     if (!error)
+        error = nameNow(path, made);
+    if (!error)
         error = file.close();
     if (error) {
         if (file.valid())
             (void)::ftruncate(file.get(), 0);
-        ::unlinkat(folder, name.constData(), 0);
+        confirmPut(path, folder, name, made);
     }
     return error;
 }
 
-// A file of a new name `name` in `folder`: written beside and renamed into
-// place once whole, under the usual mode.
-int putNew(int folder, const QByteArray& name, const QByteArray& bytes)
+// A file of a new name `name` in `folder`, which `path` leads to: written
+// beside by `mode` and renamed into place once whole; taken away again where
+// the path no longer leads to it then (its folder moved).
+int putNew(const QByteArray& path, int folder, const QByteArray& name, const QByteArray& bytes, mode_t mode)
 {
     if (const int error = checkSizeLimit(bytes.size()))
         return error;
     if (keepsEveryName(folder))
-        return putNewByName(folder, name, bytes);
+        return putNewByName(path, folder, name, bytes, mode);
     QByteArray hidden;
-    Descriptor file(createIn(folder, 0666, hidden));
-    if (!file.valid())
+    Descriptor file(createIn(folder, mode, hidden));
+    struct stat made { };
+    if (!file.valid() || ::fstat(file.get(), &made) != 0)
         return errno;
     Leftover leftover(folder, hidden);
     if (const int error = fill(file, bytes))
@@ -456,7 +499,7 @@ int putNew(int folder, const QByteArray& name, const QByteArray& bytes)
     if (const int error = moveOntoNew(folder, hidden, name))
         return error;
     leftover.keep();
-    return 0;
+    return confirmPut(path, folder, name, made);
 }
 
 // An earlier plain file open to be written: as the open found it, whether
@@ -468,6 +511,23 @@ struct Earlier {
     bool readable = true;
     bool madeByThisPrint = false;
 };
+
+// The new file `hidden` of the place `place`, made to carry all the earlier
+// file had, where another program took the earlier file away from the
+// chosen `path` meanwhile: put at the free name, and done only where the
+// path then leads to it. Where the place still holds the earlier file, its
+// folder was moved: the print fails, the earlier file as it was.
+Outcome putMadeAtFreedName(const QByteArray& path, const Place& place, const struct stat& earlier,
+    const QByteArray& hidden, const struct stat& made)
+{
+    const int folder = place.folder.get();
+    struct stat there { };
+    if (::fstatat(folder, place.name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(there, earlier))
+        return Outcome::failed(ENOENT);
+    if (const int error = moveOntoNew(folder, hidden, place.name))
+        return Outcome::failed(error);
+    return Outcome::of(confirmPut(path, folder, place.name, made));
+}
 
 // Replaces the earlier file `earlier`, which `path` leads to and `place`
 // holds, by a whole new file made beside it; in place instead where the new
@@ -481,19 +541,36 @@ Outcome replaceFromBeside(const QByteArray& path, const Place& place, const Earl
     // masks out every entry of a folder's default access list that comes
     // with it, so nobody the earlier file shuts out may open it meanwhile.
     Descriptor file(createIn(folder, 0600, hidden));
-    if (!file.valid())
+    struct stat made { };
+    if (!file.valid() || ::fstat(file.get(), &made) != 0)
         return Outcome::inPlaceInstead();
     Leftover leftover(folder, hidden);
     stepDone(file.get());
     if (!carryOver(earlier.file.get(), earlier.status, file.get()))
         return Outcome::inPlaceInstead();
-    if (const int error = fill(file, bytes))
+    // The contents before the mode: a write by anyone but root clears the
+    // set-user and set-group bits.
+    int error = writeAtStart(file.get(), bytes.constData(), size_t(bytes.size()));
+    if (!error && !carryMode(earlier.status, file.get()))
+        return Outcome::inPlaceInstead();
+    if (!error)
+        error = syncFile(file.get());
+    const int closed = file.close();
+    if (!error)
+        error = closed;
+    if (error)
         return outOfRoom(error) ? Outcome::inPlaceInstead() : Outcome::failed(error);
     // Only over the earlier file at the chosen path: not where another
-    // program took it away or moved its folder (the name is free), nor over
-    // another file put there meanwhile.
-    if (const int error = nameNow(path, earlier.status))
-        return error == ENOENT ? Outcome::nameFreed() : Outcome::failed(error);
+    // program moved its folder, nor over another file put there meanwhile;
+    // where it took the earlier file away, the name is free for this one.
+    if (const int lost = nameNow(path, earlier.status)) {
+        if (lost != ENOENT)
+            return Outcome::failed(lost);
+        const Outcome outcome = putMadeAtFreedName(path, place, earlier.status, hidden, made);
+        if (outcome.kind == Outcome::Done)
+            leftover.keep();
+        return outcome;
+    }
     if (::renameat(folder, hidden.constData(), folder, place.name.constData()) != 0) {
         // A shared folder with the sticky bit lets only owners rename onto a
         // file; a file mounted onto its name cannot be replaced.
@@ -526,7 +603,8 @@ int writeInPlace(int file, const QByteArray& bytes, const EarlierContents& earli
 }
 
 // Writes `bytes` over the earlier file `earlier`, which `path` leads to, in
-// place, and closes it; where the path no longer leads to it at the end, the
+// place, its set-user and set-group bits kept where the writer may set them,
+// and closes it; where the path no longer leads to it at the end, the
 // earlier contents are put back: the report counts only at the chosen path.
 Outcome writeOverInPlace(const QByteArray& path, Earlier& earlier, const QByteArray& bytes)
 {
@@ -537,6 +615,7 @@ Outcome writeOverInPlace(const QByteArray& path, Earlier& earlier, const QByteAr
     const int lost = written ? 0 : nameNow(path, earlier.status);
     if (lost)
         kept.putBack(earlier.file.get());
+    keepSetIdBits(earlier.file.get(), earlier.status);
     const int closed = earlier.file.close();
     if (lost == ENOENT)
         return Outcome::nameFreed();
@@ -564,32 +643,70 @@ Outcome putPlain(const QByteArray& path, Earlier& earlier, const QByteArray& byt
     return outcome;
 }
 
-// Opens `path` by `access` as one that may be created, not blocking on a
-// pipe that no program reads (a file put at the name meanwhile may be one);
-// -1 with errno set.
-int openMayCreate(const QByteArray& path, int access)
+// How long a print waits for another program's lease to end: the system's
+// lease-break time (45 s unless set otherwise), after which it takes the
+// lease away itself, and two seconds more; only a holder that takes a new
+// lease again and again holds a print that long.
+std::chrono::milliseconds leaseWait()
 {
-    constexpr int kFlags = O_CREAT | O_NOCTTY | O_CLOEXEC;
-    const int fd = ::open(path.constData(), access | kFlags | O_NONBLOCK, 0666);
-    if (fd >= 0 || errno != EWOULDBLOCK)
-        return fd;
-    // Another program holds a lease on the plain file (a file server's
-    // oplock or delegation): wait, as any program's open does, until it lets
-    // go. Only a plain file answers so, where waiting cannot hang on a pipe.
-    return ::open(path.constData(), access | kFlags, 0666);
+    if (g_leaseWait.count() > 0)
+        return g_leaseWait;
+    long seconds = 45;
+    if (FILE* setting = std::fopen("/proc/sys/fs/lease-break-time", "re")) {
+        long read = 0;
+        if (std::fscanf(setting, "%ld", &read) == 1 && read >= 0)
+            seconds = read;
+        std::fclose(setting);
+    }
+    return std::chrono::seconds(seconds + 2);
+}
+
+// Opens `path` by `access` as one that may be created (by `mode`), never
+// blocking: not on a pipe that no program reads (a file put at the name
+// meanwhile may be one), nor on another program's lease, which it waits for
+// by trying again; -1 with errno set, EWOULDBLOCK where the lease outlasts
+// the wait.
+int openMayCreate(const QByteArray& path, int access, mode_t mode)
+{
+    constexpr int kFlags = O_CREAT | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point end {};
+    std::chrono::milliseconds pause { 1 };
+    for (;;) {
+        const int fd = ::open(path.constData(), access | kFlags, mode);
+        if (fd >= 0 || errno != EWOULDBLOCK)
+            return fd;
+        // Another program holds a lease on the plain file (a file server's
+        // oplock or delegation), told to let go by this open: try again,
+        // short pauses growing to a tenth of a second, until it does. A
+        // blocking open would wait on whatever it put at the name, a pipe
+        // too.
+        const Clock::time_point now = Clock::now();
+        if (end == Clock::time_point {})
+            end = now + leaseWait();
+        if (now >= end) {
+            errno = EWOULDBLOCK;
+            return -1;
+        }
+        const auto nap = std::min<Clock::duration>(pause, end - now);
+        const auto whole = std::chrono::duration_cast<std::chrono::seconds>(nap);
+        const timespec time { time_t(whole.count()), long(std::chrono::nanoseconds(nap - whole).count()) };
+        ::nanosleep(&time, nullptr);
+        pause = std::min(pause * 2, std::chrono::milliseconds(100));
+    }
 }
 
 // Opens the file `path` leads to for writing as any program opens it: by its
-// path, an open that may create, so that the system's rules for files in
-// shared folders apply; readable too where the user may read it. 0 or the
-// system's error.
-int openToWrite(const QByteArray& path, Earlier& earlier)
+// path, an open that may create (by `mode`), so that the system's rules for
+// files in shared folders apply; readable too where the user may read it. 0
+// or the system's error.
+int openToWrite(const QByteArray& path, Earlier& earlier, mode_t mode)
 {
     earlier.readable = true;
-    earlier.file.reset(openMayCreate(path, O_RDWR));
+    earlier.file.reset(openMayCreate(path, O_RDWR, mode));
     if (!earlier.file.valid() && errno == EACCES) {
         earlier.readable = false;
-        earlier.file.reset(openMayCreate(path, O_WRONLY));
+        earlier.file.reset(openMayCreate(path, O_WRONLY, mode));
     }
     return earlier.file.valid() ? 0 : errno;
 }
@@ -601,11 +718,12 @@ bool madeByTheOpen(const struct stat& opened)
 }
 
 // The plain file that `path` leads to, as `resolved` describes it, or none
-// yet behind a link to no file (`resolved` null), which the open makes.
-Outcome putOverEarlier(const QByteArray& path, const struct stat* resolved, const QByteArray& bytes)
+// yet behind a link to no file (`resolved` null), which the open makes by
+// `mode`.
+Outcome putOverEarlier(const QByteArray& path, const struct stat* resolved, const QByteArray& bytes, mode_t mode)
 {
     Earlier earlier;
-    if (const int error = openToWrite(path, earlier))
+    if (const int error = openToWrite(path, earlier, mode))
         return Outcome::failed(error);
     if (::fstat(earlier.file.get(), &earlier.status) != 0)
         return Outcome::failed(errno);
@@ -652,12 +770,12 @@ int putStream(const QByteArray& path, const struct stat& resolved, const QByteAr
 
 // A name `path` that leads to no file: a new file of that name, or where it
 // is a link to no file yet, the file it leads to, made by the system where
-// its rules let it.
-Outcome putAtFreeName(const QByteArray& path, const QByteArray& bytes)
+// its rules let it; either by `mode`.
+Outcome putAtFreeName(const QByteArray& path, const QByteArray& bytes, mode_t mode)
 {
     struct stat status { };
     if (::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode))
-        return putOverEarlier(path, nullptr, bytes);
+        return putOverEarlier(path, nullptr, bytes, mode);
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     if (name.isEmpty())
@@ -668,7 +786,7 @@ Outcome putAtFreeName(const QByteArray& path, const QByteArray& bytes)
         O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         return Outcome::failed(errno);
-    return Outcome::of(putNew(folder.get(), name, bytes));
+    return Outcome::of(putNew(path, folder.get(), name, bytes, mode));
 }
 
 // What `path` leads to, as the system follows its links; 0 or the error.
@@ -683,9 +801,9 @@ Outcome putAt(const QByteArray& path, const QByteArray& bytes)
 {
     struct stat status { };
     if (const int error = resolve(path, status))
-        return error == ENOENT ? putAtFreeName(path, bytes) : Outcome::failed(error);
+        return error == ENOENT ? putAtFreeName(path, bytes, 0666) : Outcome::failed(error);
     if (S_ISREG(status.st_mode))
-        return putOverEarlier(path, &status, bytes);
+        return putOverEarlier(path, &status, bytes, 0666);
     return Outcome::of(putStream(path, status, bytes));
 }
 
@@ -701,14 +819,22 @@ MakingStepWatch setMakingStepWatchForTesting(MakingStepWatch watch)
     return std::exchange(g_stepWatch, watch);
 }
 
+std::chrono::milliseconds setLeaseWaitForTesting(std::chrono::milliseconds wait)
+{
+    return std::exchange(g_leaseWait, wait);
+}
+
 int putFile(const QByteArray& path, const QByteArray& bytes)
 {
     Outcome outcome = putAt(path, bytes);
-    // Another program freed the chosen name during the print: the report
-    // goes to the free name; freed once more, the print fails rather than
-    // chase it.
-    for (int freed = 1; outcome.kind == Outcome::NameFreed; ++freed)
-        outcome = freed == 1 ? putAtFreeName(path, bytes) : Outcome::failed(EBUSY);
+    // Another program took away the earlier file being written in place: the
+    // report goes to the free name as a file only its maker may open, never
+    // more open than the earlier file.
+    if (outcome.kind == Outcome::NameFreed)
+        outcome = putAtFreeName(path, bytes, 0600);
+    // Freed once more: the print fails rather than chase it.
+    if (outcome.kind == Outcome::NameFreed)
+        outcome = Outcome::failed(EBUSY);
     return outcome.error;
 }
 

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -18,6 +19,8 @@
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -250,6 +253,48 @@ TEST(FilePut, AFileTakenAwayOrReplacedDuringThePrintIsNeverReportedPrintedElsewh
         names.sort();
         EXPECT_EQ(namesIn(QFile::decodeName(folder)), names);
         EXPECT_EQ(namesIn(root.path()), QStringList { moved ? QStringLiteral("архив") : QStringLiteral("отчеты") });
+    }
+}
+
+// A new report whose folder another program moves during the print is not
+// reported printed: the print fails ("файл или папка не найдены") and the
+// file it made goes with nothing of it left in the moved folder; in a folder
+// that keeps every name, it stays there empty, as such a folder removes
+// no name.
+TEST(FilePut, ANewReportWhoseFolderIsMovedDuringThePrintIsNotReportedPrinted)
+{
+    const WriteSeam seam(meddlingWrite);
+    for (const bool keepsEveryName : { false, true }) {
+        SCOPED_TRACE(keepsEveryName ? "in a folder that keeps every name" : "written beside");
+        QTemporaryDir root;
+        g_chosenFolder = QFile::encodeName(root.filePath(QStringLiteral("отчеты")));
+        g_movedFolder = QFile::encodeName(root.filePath(QStringLiteral("архив")));
+        ASSERT_EQ(::mkdir(g_chosenFolder.constData(), 0755), 0);
+        // The folder that keeps every name cannot be moved itself: its own
+        // folder is.
+        const QByteArray inner = keepsEveryName ? "/журнал" : "";
+        g_chosen = g_chosenFolder + inner + "/отчет.pdf";
+        if (keepsEveryName) {
+            ASSERT_EQ(::mkdir((g_chosenFolder + inner).constData(), 0755), 0);
+            if (!setFlags(g_chosenFolder + inner, FS_APPEND_FL, true)) {
+                std::cout << "[  SKIPPED ] no folder can be made append-only here: " << std::strerror(errno) << '\n';
+                continue;
+            }
+        }
+        const auto unflag = qScopeGuard([&] {
+            if (keepsEveryName)
+                setFlags(g_movedFolder + inner, FS_APPEND_FL, false);
+        });
+        g_meddling = Meddling::MovesItsFolder;
+        g_meddled = false;
+        EXPECT_EQ(platform::putFile(g_chosen, kReport), ENOENT);
+        EXPECT_TRUE(g_meddled);
+        EXPECT_EQ(namesIn(root.path()), QStringList { "архив" });
+        const QString moved = QFile::decodeName(g_movedFolder + inner);
+        EXPECT_EQ(namesIn(moved), keepsEveryName ? QStringList { "отчет.pdf" } : QStringList());
+        if (keepsEveryName) {
+            EXPECT_EQ(readBytes(g_movedFolder + inner + "/отчет.pdf"), QByteArray());
+        }
     }
 }
 
@@ -624,6 +669,121 @@ TEST(FilePut, TheNewFileIsOpenToNobodyTheEarlierOneShutsOutAtAnyStep)
     }
 }
 
+namespace {
+
+// What a lease holder does when another program's open breaks its lease:
+// lets go at once, or holds on until the row ends it and then puts a pipe
+// at the name and lets go, or just ends.
+enum class OnBreak { LetsGo, PutsAPipeThereAndLetsGo, HoldsOn };
+
+// A child process that holds a read lease on the file `name` (as a file
+// server does for its client), says when another program's open breaks it,
+// and does what `onBreak` says; the row ends it.
+class LeaseHolder {
+public:
+    LeaseHolder(const QByteArray& name, OnBreak onBreak)
+    {
+        int ready[2], release[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, release) != 0) {
+            skipped = "no pipe";
+            return;
+        }
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(release[1]);
+            // Takes a read lease, says 0 or why not, and waits to be told
+            // to let go (SIGIO).
+            sigset_t broken;
+            ::sigemptyset(&broken);
+            ::sigaddset(&broken, SIGIO);
+            ::sigprocmask(SIG_BLOCK, &broken, nullptr);
+            const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            const int error = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 0 : errno;
+            if (::write(ready[1], &error, sizeof error) != ssize_t(sizeof error) || error != 0)
+                ::_exit(2);
+            const timespec limit { kProbeLimitMs / 1000, 0 };
+            if (::sigtimedwait(&broken, nullptr, &limit) != SIGIO
+                || ::write(ready[1], &error, sizeof error) != ssize_t(sizeof error))
+                ::_exit(3);
+            if (onBreak != OnBreak::LetsGo) {
+                // Until the row ends it, beyond any print's wait.
+                pollfd ended { release[0], POLLIN, 0 };
+                if (::poll(&ended, 1, kProbeLimitMs) != 1)
+                    ::_exit(4);
+            }
+            if (onBreak == OnBreak::HoldsOn)
+                ::_exit(0);
+            if (onBreak == OnBreak::PutsAPipeThereAndLetsGo) {
+                const QByteArray pipe = name + ".канал";
+                if (::mkfifo(pipe.constData(), 0666) != 0 || ::chmod(pipe.constData(), 0666) != 0
+                    || ::rename(pipe.constData(), name.constData()) != 0)
+                    ::_exit(5);
+            }
+            ::fcntl(fd, F_SETLEASE, F_UNLCK);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        m_release.reset(release[1]);
+        m_answer.reset(ready[0]);
+        if (m_pid < 0) {
+            m_pid = 0;
+            skipped = "no child process";
+            return;
+        }
+        int error = -1;
+        if (!said(error))
+            skipped = "the lease holder said nothing";
+        else if (error != 0)
+            skipped = std::string("no lease can be taken here: ") + std::strerror(error);
+    }
+    LeaseHolder(const LeaseHolder&) = delete;
+    LeaseHolder& operator=(const LeaseHolder&) = delete;
+    ~LeaseHolder()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            awaitChild(m_pid);
+        }
+    }
+
+    // Whether the holder said that its lease was broken.
+    bool broken()
+    {
+        int error = -1;
+        return said(error) && error == 0;
+    }
+
+    // How the holder ended, told to end where it holds on (by a byte: a
+    // print's child process may hold the channel open too; one that ended
+    // already raises no SIGPIPE).
+    std::string end()
+    {
+        if (m_release.valid())
+            (void)::send(m_release.get(), "", 1, MSG_NOSIGNAL);
+        m_release.reset();
+        const std::string ended = awaitChild(std::exchange(m_pid, 0));
+        return ended;
+    }
+
+    // Empty where the lease was taken; why not otherwise.
+    std::string skipped;
+
+private:
+    // Reads what the holder says into `error`; false where it says nothing.
+    bool said(int& error)
+    {
+        pollfd answer { m_answer.get(), POLLIN, 0 };
+        return ::poll(&answer, 1, kProbeLimitMs) == 1
+            && ::read(m_answer.get(), &error, sizeof error) == ssize_t(sizeof error);
+    }
+
+    pid_t m_pid = 0;
+    Descriptor m_release, m_answer;
+};
+
+}  // namespace
+
 // Another program's lease on the earlier file (a file server's oplock or
 // delegation) holds the print only until that program lets go, as it holds
 // any program's open: the print then replaces the file.
@@ -632,42 +792,228 @@ TEST(FilePut, APrintWaitsForAnotherProgramsLeaseToEnd)
     QTemporaryDir folder;
     const QByteArray name = QFile::encodeName(folder.filePath(QStringLiteral("отчет.pdf")));
     ASSERT_TRUE(writeFile(name, "%PDF-1.4 прежний отчет %%EOF\n", 0644));
-    int ready[2];
-    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        // Takes a read lease, says 0 or why not, and lets go when the lease
-        // is broken (SIGIO).
-        sigset_t broken;
-        ::sigemptyset(&broken);
-        ::sigaddset(&broken, SIGIO);
-        ::sigprocmask(SIG_BLOCK, &broken, nullptr);
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        const int error = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 0 : errno;
-        if (::write(ready[1], &error, sizeof error) != ssize_t(sizeof error) || error != 0)
-            ::_exit(2);
-        const timespec limit { kProbeLimitMs / 1000, 0 };
-        if (::sigtimedwait(&broken, nullptr, &limit) != SIGIO)
-            ::_exit(3);
-        ::fcntl(fd, F_SETLEASE, F_UNLCK);
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    const Descriptor answer(ready[0]);
-    ASSERT_GT(holder, 0);
-    pollfd said { answer.get(), POLLIN, 0 };
-    int error = -1;
-    const bool answered = ::poll(&said, 1, kProbeLimitMs) == 1
-        && ::read(answer.get(), &error, sizeof error) == ssize_t(sizeof error);
-    if (!answered || error != 0) {
-        ::kill(holder, SIGKILL);
-        awaitChild(holder);
-        ASSERT_TRUE(answered) << "the lease holder said nothing";
-        GTEST_SKIP() << "no lease can be taken here: " << std::strerror(error);
+    LeaseHolder holder(name, OnBreak::LetsGo);
+    if (!holder.skipped.empty()) {
+        EXPECT_EQ(holder.end(), "failed with status 2");
+        GTEST_SKIP() << holder.skipped;
     }
     const int put = platform::putFile(name, kReport);
     EXPECT_EQ(put, 0) << std::strerror(put);
-    EXPECT_EQ(awaitChild(holder), "");
+    EXPECT_EQ(holder.end(), "");
     EXPECT_EQ(readBytes(name), kReport);
     EXPECT_EQ(namesIn(folder.path()), QStringList { "отчет.pdf" });
+}
+
+namespace {
+
+// Starts putting the report at `path` as `user` in a child process of its
+// own, which exits with the writer's result; its id, 0 where none started.
+pid_t startPutAs(const User& user, const QByteArray& path)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::syscall(SYS_setresuid, 0, 0, 0) != 0
+            || ::syscall(SYS_setgroups, user.groups.size(), user.groups.data()) != 0
+            || ::syscall(SYS_setresgid, user.gid, user.gid, user.gid) != 0
+            || ::syscall(SYS_setresuid, user.uid, user.uid, user.uid) != 0)
+            ::_exit(200);
+        ::_exit(platform::putFile(path, kReport));
+    }
+    return std::max(pid, pid_t(0));
+}
+
+}  // namespace
+
+// A lease holder that, told to let go, puts a pipe at the name and then lets
+// go never holds the print: the open that waited for the lease does not
+// block, so a user who may write but not read the file (the open then asks
+// for writing only, which a pipe holds until a reader comes) gets the
+// reason of a pipe that nobody reads, and the pipe is left alone. The print
+// is stopped between its tries (as a busy system may hold it) while the
+// holder puts the pipe there, so it meets the pipe at its next open.
+TEST(FilePut, ALeaseHolderThatPutsAPipeAtTheNameNeverHoldsThePrint)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "switching users needs root";
+    const User owner { 1000, 1000, { 1000 } }, printer { 1001, 1001, { 1001 } };
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    const QByteArray folder = QFile::encodeName(root.filePath(QStringLiteral("отчеты")));
+    const QByteArray name = folder + "/отчет.pdf";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    ASSERT_TRUE(writeFile(name, "%PDF-1.4 прежний отчет %%EOF\n", 0622));
+    ASSERT_EQ(::chmod(name.constData(), 0622), 0);
+    ASSERT_EQ(::chown(name.constData(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(::chown(folder.constData(), owner.uid, owner.gid), 0);
+    LeaseHolder holder(name, OnBreak::PutsAPipeThereAndLetsGo);
+    if (!holder.skipped.empty()) {
+        EXPECT_EQ(holder.end(), "failed with status 2");
+        GTEST_SKIP() << holder.skipped;
+    }
+    const pid_t put = startPutAs(printer, name);
+    ASSERT_GT(put, 0);
+    EXPECT_TRUE(holder.broken());
+    ::kill(put, SIGSTOP);
+    siginfo_t stopped {};
+    EXPECT_EQ(::waitid(P_PID, id_t(put), &stopped, WSTOPPED | WEXITED | WNOWAIT), 0);
+    EXPECT_EQ(holder.end(), "");
+    ::kill(put, SIGCONT);
+    EXPECT_EQ(awaitChild(put), endedWith(ENXIO));
+    struct stat status { };
+    ASSERT_EQ(::lstat(name.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(namesIn(QFile::decodeName(folder)), QStringList { "отчет.pdf" });
+}
+
+// A lease holder that never lets go (or takes a new lease again and again)
+// holds a print only for the writer's wait: it then fails with a reason
+// ("ресурс временно недоступен"), the earlier file as it was. The wait is
+// made short for the row.
+TEST(FilePut, ALeaseNeverLetGoFailsThePrintAfterTheWait)
+{
+    QTemporaryDir folder;
+    const QByteArray name = QFile::encodeName(folder.filePath(QStringLiteral("отчет.pdf")));
+    const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n";
+    ASSERT_TRUE(writeFile(name, earlier, 0644));
+    LeaseHolder holder(name, OnBreak::HoldsOn);
+    if (!holder.skipped.empty()) {
+        EXPECT_EQ(holder.end(), "failed with status 2");
+        GTEST_SKIP() << holder.skipped;
+    }
+    const auto wait = platform::setLeaseWaitForTesting(std::chrono::milliseconds(300));
+    const auto unset = qScopeGuard([wait] { platform::setLeaseWaitForTesting(wait); });
+    EXPECT_EQ(awaitChild(startPutAs({ 0, 0, { 0 } }, name)), endedWith(EWOULDBLOCK));
+    EXPECT_TRUE(holder.broken());
+    EXPECT_EQ(holder.end(), "");
+    EXPECT_EQ(readBytes(name), earlier);
+    EXPECT_EQ(namesIn(folder.path()), QStringList { "отчет.pdf" });
+}
+
+// The owner's print (not root's) keeps the set-user and set-group bits of
+// the file it replaces or writes in place, which the system clears as
+// anyone but root writes; a member of the file's group, who may not set
+// them, writes it in place and they go, as the system has it.
+TEST(FilePut, TheOwnersPrintKeepsTheSetUserAndSetGroupBits)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "switching users needs root";
+    const User owner { 1000, 1000, { 1000 } }, member { 1001, 1001, { 1001, 1000 } };
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool secondName; // written in place
+        User printer;
+        mode_t kept;
+    } cases[] = {
+        { "replaced by its owner, set-user and set-group", 06755, false, owner, 06755 },
+        { "replaced by its owner, set-group", 02755, false, owner, 02755 },
+        { "written in place by its owner, set-user", 04755, true, owner, 04755 },
+        { "written in place by its owner, set-user and set-group", 06755, true, owner, 06755 },
+        { "written in place by a member of its group", 06775, false, member, 0775 },
+    };
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray folder = QFile::encodeName(root.filePath(QString::number(++number)));
+        const QByteArray name = folder + "/отчет.pdf";
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+        ASSERT_TRUE(writeFile(name, "%PDF-1.4 прежний отчет %%EOF\n", 0600));
+        if (c.secondName) {
+            ASSERT_EQ(::link(name.constData(), (folder + "/копия.pdf").constData()), 0);
+        }
+        ASSERT_EQ(::chown(name.constData(), owner.uid, owner.gid), 0);
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+        ASSERT_EQ(::chown(folder.constData(), owner.uid, owner.gid), 0);
+        struct stat before { };
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+        int error = -1;
+        {
+            const AsUser user(c.printer.uid, c.printer.gid, c.printer.groups);
+            error = platform::putFile(name, kReport);
+        }
+        EXPECT_EQ(error, 0) << std::strerror(error);
+        EXPECT_EQ(readBytes(name), kReport);
+        struct stat after { };
+        ASSERT_EQ(::stat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino != before.st_ino, !c.secondName && c.printer.uid == owner.uid) << "replaced";
+        EXPECT_EQ(after.st_mode & 07777, c.kept) << std::oct << (after.st_mode & 07777);
+        EXPECT_EQ(after.st_uid, owner.uid);
+        EXPECT_EQ(after.st_gid, owner.gid);
+    }
+}
+
+// Where another program takes the earlier file away during the print, the
+// report at the free name is open to nobody the earlier file shut out:
+// replaced from beside, the new file made to carry all the earlier one had
+// goes there; written in place, a file only the printing user may open.
+TEST(FilePut, AReportAtANameFreedDuringThePrintIsNoMoreOpenThanTheEarlierFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "switching users needs root";
+    constexpr uint32_t kAny = uint32_t(-1);
+    constexpr gid_t kTeam = 1234;
+    const User owner { 1000, 1000, { 1000 } };
+    const QByteArray earlier = "%PDF-1.4 прежний отчет %%EOF\n";
+    const QByteArray list
+        = accessList({ { 0x01, 6, kAny }, { 0x02, 6, 1002 }, { 0x04, 0, kAny }, { 0x10, 6, kAny }, { 0x20, 0, kAny } });
+    const struct {
+        const char* what;
+        bool secondName; // written in place
+        gid_t group;
+        mode_t mode;
+        QByteArray accessList; // none where empty
+        User shutOut;
+    } cases[] = {
+        { "replaced, owner-only", false, 1000, 0600, {}, { 1001, 1001, { 1001 } } },
+        { "replaced, a member of the owning group shut out by the access list", false, kTeam, 0660, list,
+            { 1001, 1001, { 1001, kTeam } } },
+        { "written in place, owner-only", true, 1000, 0600, {}, { 1001, 1001, { 1001 } } },
+        { "written in place, a member of the owning group shut out by the access list", true, kTeam, 0660, list,
+            { 1001, 1001, { 1001, kTeam } } },
+    };
+    QTemporaryDir root;
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    const WriteSeam seam(meddlingWrite);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_chosenFolder = QFile::encodeName(root.filePath(QStringLiteral("отчеты")));
+        ASSERT_EQ(::mkdir(g_chosenFolder.constData(), 0755), 0);
+        const auto removeFolder = qScopeGuard([] { QDir(QFile::decodeName(g_chosenFolder)).removeRecursively(); });
+        g_chosen = g_chosenFolder + "/отчет.pdf";
+        ASSERT_TRUE(writeFile(g_chosen, earlier, 0600));
+        if (c.secondName) {
+            ASSERT_EQ(::link(g_chosen.constData(), (g_chosenFolder + "/копия.pdf").constData()), 0);
+        }
+        ASSERT_EQ(::chown(g_chosen.constData(), owner.uid, c.group), 0);
+        ASSERT_EQ(::chmod(g_chosen.constData(), c.mode), 0);
+        if (!c.accessList.isEmpty()
+            && ::lsetxattr(g_chosen.constData(), kAccessList, c.accessList.constData(), c.accessList.size(), 0) != 0)
+            GTEST_SKIP() << "the file system of " << root.path().toStdString() << " keeps no access lists";
+        ASSERT_EQ(openAs(c.shutOut, g_chosen), "refused");
+        struct stat before { };
+        ASSERT_EQ(::stat(g_chosen.constData(), &before), 0);
+        const QByteArray listBefore = attributeOf(g_chosen, kAccessList);
+
+        g_meddling = Meddling::TakesItAway;
+        g_meddled = false;
+        const int error = platform::putFile(g_chosen, kReport);
+        EXPECT_EQ(error, 0) << std::strerror(error);
+        EXPECT_TRUE(g_meddled);
+        EXPECT_EQ(readBytes(g_chosen), kReport);
+        EXPECT_EQ(openAs(c.shutOut, g_chosen), "refused");
+        struct stat after { };
+        ASSERT_EQ(::stat(g_chosen.constData(), &after), 0);
+        if (c.secondName) {
+            EXPECT_EQ(readBytes(g_chosenFolder + "/копия.pdf"), earlier);
+        } else {
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+            EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+            EXPECT_EQ(attributeOf(g_chosen, kAccessList), listBefore);
+        }
+        EXPECT_EQ(namesIn(QFile::decodeName(g_chosenFolder)),
+            c.secondName ? QStringList({ "копия.pdf", "отчет.pdf" }) : QStringList { "отчет.pdf" });
+    }
 }
