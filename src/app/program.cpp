@@ -110,15 +110,15 @@ struct EarlyWorkEnds {
 
 // Says that the program cannot draw its windows and ends it. Qt's thread pool
 // still counts the thread the system refused, and its end at exit would wait
-// for it: the program ends without that.
+// for it: the program ends without that. No box: setting its text has Qt's
+// accessibility ask for its session-bus thread, and wait for ever where the
+// system refuses that thread too.
 [[noreturn]] void endWithoutDrawingThread()
 {
     const QString reason = QStringLiteral("Программа не запущена: система не дала потока для рисования окон (%1).")
                                .arg(platform::systemErrorText(EAGAIN));
     std::fputs(reason.toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
-    std::fflush(stderr);
-    platform::services().errorBox(titleFromProgramPath(platform::services().programPath()), reason);
     finishEarlyWork();
     std::fflush(nullptr);
     std::_Exit(kNoDrawingThread);

@@ -44,7 +44,7 @@ private:
 };
 
 // The program's exit status where the system gave no thread to draw windows
-// with: it says so (error output, and a box) and ends at once.
+// with: it says so on its error output and ends at once.
 inline constexpr int kNoDrawingThread = 3;
 
 // The whole program: the early work, the application, the four windows, then

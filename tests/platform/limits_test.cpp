@@ -78,7 +78,7 @@ TEST(Limits, EveryThreadOfTheStartRefusedInTurnTheRunEnds)
             EXPECT_EQ(noted.toStdString(), "started");
         } else {
             EXPECT_EQ(run.ended.substr(0, 20), "failed with status 3");
-            EXPECT_EQ(noted, QStringLiteral("box: ") + kNoDrawingThread);
+            EXPECT_EQ(noted, QString());
             EXPECT_TRUE(run.errors.contains(kNoDrawingThread));
         }
         if (run.threadRefused == 0 && run.ended.empty())
@@ -92,7 +92,7 @@ TEST(Limits, WithNoThreadToBeHadTheProgramSaysSoAndEnds)
 {
     const ProbeRun run = runProbe({ "--refuse-threads=at-start" });
     EXPECT_EQ(run.ended.substr(0, 20), "failed with status 3");
-    EXPECT_EQ(run.noted.join(QLatin1String(" | ")), QStringLiteral("box: ") + kNoDrawingThread);
+    EXPECT_EQ(run.noted.join(QLatin1String(" | ")), QString());
     EXPECT_TRUE(run.errors.contains(kNoDrawingThread));
 }
 
