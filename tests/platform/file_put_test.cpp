@@ -516,6 +516,15 @@ struct User {
     uid_t uid;
     gid_t gid;
     std::vector<gid_t> groups;
+
+    // Makes the calling child process this user, wholly, by root again
+    // first (the row may run as another effective user); false where the
+    // system refuses.
+    bool become() const
+    {
+        return ::syscall(SYS_setresuid, 0, 0, 0) == 0 && ::syscall(SYS_setgroups, groups.size(), groups.data()) == 0
+            && ::syscall(SYS_setresgid, gid, gid, gid) == 0 && ::syscall(SYS_setresuid, uid, uid, uid) == 0;
+    }
 };
 
 // What `user` gets opening the file `path` to read and to write it, tried by
@@ -524,11 +533,7 @@ std::string openAs(const User& user, const QByteArray& path)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        // Root again first: the row may run as another effective user.
-        if (::syscall(SYS_setresuid, 0, 0, 0) != 0
-            || ::syscall(SYS_setgroups, user.groups.size(), user.groups.data()) != 0
-            || ::syscall(SYS_setresgid, user.gid, user.gid, user.gid) != 0
-            || ::syscall(SYS_setresuid, user.uid, user.uid, user.uid) != 0)
+        if (!user.become())
             ::_exit(3);
         for (const int access : { O_RDONLY, O_WRONLY }) {
             const int fd = ::open(path.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -812,10 +817,7 @@ pid_t startPutAs(const User& user, const QByteArray& path)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::syscall(SYS_setresuid, 0, 0, 0) != 0
-            || ::syscall(SYS_setgroups, user.groups.size(), user.groups.data()) != 0
-            || ::syscall(SYS_setresgid, user.gid, user.gid, user.gid) != 0
-            || ::syscall(SYS_setresuid, user.uid, user.uid, user.uid) != 0)
+        if (!user.become())
             ::_exit(200);
         ::_exit(platform::putFile(path, kReport));
     }
