@@ -18,7 +18,6 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QThreadPool>
 #include <QTranslator>
 #include <cerrno>
 #include <cstdio>
@@ -79,10 +78,8 @@ void Program::start()
         && QCoreApplication::installTranslator(m_qtTranslator.get());
 
     // Qt's raster engine hands every fill taller than 96 lines to the global
-    // thread pool in pieces of 64 lines and waits for them. In windows this
-    // small, waking a thread for each piece costs more than the fill itself:
-    // one helper thread takes them all, started now and kept.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // thread pool in pieces of 64 lines and waits for them: one helper thread
+    // takes them all, started now and kept.
     platform::keepPoolThread();
     platform::holdBoxRoom();
     ui::installStyle();
@@ -135,7 +132,6 @@ int run(int& argc, char** argv, const std::function<void()>& beforeLoop)
     QApplication application(argc, argv);
     // Every window is drawn with the help of Qt's pool thread; the early work's
     // thread, once ended, may give back the one the system lacked.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     if (!platform::keepPoolThread()) {
         finishEarlyWork();
         if (!platform::keepPoolThread())

@@ -98,6 +98,9 @@ bool keepPoolThread()
     static QPointer<QThread> kept;
     if (!kept) {
         QThreadPool* pool = QThreadPool::globalInstance();
+        // In windows this small, waking a thread for each piece of a fill
+        // costs more than the fill itself: one thread, never ended when idle.
+        pool->setMaxThreadCount(1);
         pool->setExpiryTimeout(-1);
         FirstObjectMade watch;
         pool->start([] {});

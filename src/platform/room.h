@@ -37,8 +37,8 @@ template <class Body> bool startThread(std::thread& thread, Body&& body)
     }
 }
 
-// Has the one thread of Qt's global thread pool started and kept for the
-// program's life; false while the system refuses it. Qt's raster engine hands
+// Limits Qt's global thread pool to one thread and has it started and kept
+// for the program's life; false while the system refuses it. Qt's raster engine hands
 // tall fills to that pool and waits for them, and the pool counts a thread
 // whose start the system refused as running: its tasks, and the pool's own
 // end at exit, would wait for ever. A refused start is asked again at the
