@@ -377,6 +377,16 @@ void PrintTo(const SideBySide& monitors, std::ostream* out)
     *out << monitors.name;
 }
 
+// The box, moved from where it settled 600 px further toward the large
+// monitor's far side the way `way`, keeps its size.
+void expectMovedFurtherKeepingItsSize(QMessageBox& box, const SideBySide& monitors, Way way)
+{
+    const std::optional<Settled> there = settled(box);
+    ASSERT_TRUE(there) << "the box did not settle";
+    SCOPED_TRACE("600 px further");
+    expectMovedKeepingItsSize(box, *there, QPoint(600 * monitors.towardLarge(), 0), way);
+}
+
 class MessageBoxMovedBetweenMonitors : public testing::TestWithParam<SideBySide> { };
 
 // The main window on the small monitor and active: a box with a short text,
@@ -412,11 +422,7 @@ TEST_P(MessageBoxMovedBetweenMonitors, AShortBoxMovedOntoTheLargerMonitorKeepsIt
             const int centre = monitors.edge() + 40 * monitors.towardLarge();
             ASSERT_NO_FATAL_FAILURE(
                 expectMovedKeepingItsSize(box, *opened, QPoint(centre - opened->client.center().x(), 0), way));
-            const std::optional<Settled> there = settled(box);
-            ASSERT_TRUE(there);
-            SCOPED_TRACE("600 px further");
-            ASSERT_NO_FATAL_FAILURE(
-                expectMovedKeepingItsSize(box, *there, QPoint(600 * monitors.towardLarge(), 0), way));
+            ASSERT_NO_FATAL_FAILURE(expectMovedFurtherKeepingItsSize(box, monitors, way));
         });
         ASSERT_TRUE(shown);
     }
@@ -466,11 +472,7 @@ TEST_P(MessageBoxMovedBetweenMonitors, ALongBoxMovedOntoTheSmallerMonitorFitsItA
             const int centre = monitors.edge() + 10 * monitors.towardLarge();
             const QPoint back(centre - fitted->client.center().x(), 270 - fitted->frame.top());
             ASSERT_NO_FATAL_FAILURE(expectMovedKeepingItsSize(box, *fitted, back, way));
-            const std::optional<Settled> there = settled(box);
-            ASSERT_TRUE(there);
-            SCOPED_TRACE("600 px further");
-            ASSERT_NO_FATAL_FAILURE(
-                expectMovedKeepingItsSize(box, *there, QPoint(600 * monitors.towardLarge(), 0), way));
+            ASSERT_NO_FATAL_FAILURE(expectMovedFurtherKeepingItsSize(box, monitors, way));
         });
         ASSERT_TRUE(shown);
     }

@@ -577,7 +577,15 @@ void tryTheHiddenFileAsTheShutOutUser(int made)
         g_openAtStep.push_back("step " + std::to_string(g_steps) + ": found " + std::to_string(found));
 }
 
-}  // namespace
+// A folder of its own, readable by all, for case `number` of a table under
+// `root`; empty where it cannot be made.
+QByteArray caseFolder(const QTemporaryDir& root, int number)
+{
+    const QByteArray folder = QFile::encodeName(root.filePath(QString::number(number)));
+    return ::mkdir(folder.constData(), 0755) == 0 ? folder : QByteArray();
+}
+
+} // namespace
 
 // While a print replaces a file from beside, nobody whom the earlier file's
 // owner, group, mode and access list shut out may open the new file at any
@@ -621,9 +629,9 @@ TEST(FilePut, TheNewFileIsOpenToNobodyTheEarlierOneShutsOutAtAnyStep)
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray folder = QFile::encodeName(root.filePath(QString::number(++number)));
+        const QByteArray folder = caseFolder(root, ++number);
+        ASSERT_FALSE(folder.isEmpty());
         const QByteArray name = folder + "/отчет.pdf";
-        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
         ASSERT_TRUE(writeFile(name, earlier, 0600));
         ASSERT_EQ(::chown(name.constData(), owner.uid, c.group), 0);
         ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
@@ -918,9 +926,9 @@ TEST(FilePut, TheOwnersPrintKeepsTheSetUserAndSetGroupBits)
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray folder = QFile::encodeName(root.filePath(QString::number(++number)));
+        const QByteArray folder = caseFolder(root, ++number);
+        ASSERT_FALSE(folder.isEmpty());
         const QByteArray name = folder + "/отчет.pdf";
-        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
         ASSERT_TRUE(writeFile(name, "%PDF-1.4 прежний отчет %%EOF\n", 0600));
         if (c.secondName) {
             ASSERT_EQ(::link(name.constData(), (folder + "/копия.pdf").constData()), 0);
